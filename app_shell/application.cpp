@@ -1,0 +1,50 @@
+#include "application.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <cstdio>
+
+#include "application_title.h"
+#include "core/number_text.h"
+
+namespace app_shell {
+
+TApplication Application;
+
+void ConfigureDesktop() {
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  const QString separator = QLocale::system().decimalPoint();
+  SetDecimalSeparator(separator.isEmpty() ? std::string(".") : separator.toStdString());
+}
+
+void TApplication::Initialize(const char* programPath) {
+  argv_[0] = const_cast<char*>(programPath);
+  qt_ = std::make_unique<QApplication>(argc_, argv_);
+  ConfigureDesktop();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  if (!mainForm_) mainForm_ = std::move(form);
+  else form.release()->setParent(mainForm_.get(), Qt::Window);
+  Fire(created->OnCreate, created);
+}
+
+void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
+  startupFailed_ = true;
+  std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), error.what());
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(error.what()), QMessageBox::Ok);
+  box.exec();
+}
+
+int TApplication::Run() {
+  if (startupFailed_ || !mainForm_) return 1;
+  mainForm_->show();
+  const int exitCode = QApplication::exec();
+  mainForm_.reset();
+  qt_.reset();
+  return exitCode;
+}
+
+}  // namespace app_shell

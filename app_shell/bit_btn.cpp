@@ -1,0 +1,29 @@
+#include "bit_btn.h"
+
+#include "close_glyph.h"
+
+namespace app_shell {
+
+TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
+
+void TBitBtn::Loaded() {
+  if (kind_ == bkClose && !captionGiven_) TButton::SetCaption(QStringLiteral("&Close"));
+}
+
+void TBitBtn::SetCaption(const QString& caption) {
+  captionGiven_ = true;
+  TButton::SetCaption(caption);
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+  kind_ = kind;
+  setIcon(kind == bkClose ? CloseGlyph() : QIcon());
+  if (kind == bkClose && !captionGiven_) TButton::SetCaption(QStringLiteral("&Close"));
+}
+
+void TBitBtn::Click() {
+  TButton::Click();
+  if (kind_ == bkClose) window()->close();
+}
+
+}  // namespace app_shell

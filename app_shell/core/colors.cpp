@@ -1,0 +1,30 @@
+#include "colors.h"
+
+#include <array>
+#include <utility>
+
+namespace app_shell {
+
+std::optional<TColor> ColorFromName(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, TColor>, 13> kNames{{
+      {"clBtnFace", clBtnFace},
+      {"clBtnText", clBtnText},
+      {"clWindow", clWindow},
+      {"clWindowText", clWindowText},
+      {"clHighlight", clHighlight},
+      {"clHighlightText", clHighlightText},
+      {"clBlack", clBlack},
+      {"clWhite", clWhite},
+      {"clRed", clRed},
+      {"clLime", clLime},
+      {"clBlue", clBlue},
+      {"clGreen", clGreen},
+      {"clYellow", clYellow},
+  }};
+  for (const auto& [known, color] : kNames) {
+    if (known == name) return color;
+  }
+  return std::nullopt;
+}
+
+}  // namespace app_shell

@@ -1,0 +1,111 @@
+#include "form.h"
+
+#include <QEvent>
+#include <QTimer>
+
+#include "radio_group.h"
+
+namespace app_shell {
+
+namespace {
+
+// How long the window waits, at start only, for the window manager to report its frame.
+constexpr int kFramePollMilliseconds = 10;
+constexpr int kFramePollTries = 100;
+
+}  // namespace
+
+QString KindName(const QObject& object) {
+  const QString name = QString::fromLatin1(object.metaObject()->className());
+  return name.section(QStringLiteral("::"), -1);
+}
+
+TForm::TForm(QString descriptionPath) : descriptionPath_(std::move(descriptionPath)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  SetColor(clBtnFace);
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  SetBackgroundColor(*this, color);
+}
+
+void TForm::SetPixelsPerInch(int pixelsPerInch) {
+  if (pixelsPerInch != 96) throw FormDescriptionError(QStringLiteral("PixelsPerInch must be 96, the layout basis"));
+}
+
+void TForm::SetTextHeight(int textHeight) {
+  if (textHeight != 13) throw FormDescriptionError(QStringLiteral("TextHeight must be 13, the layout basis"));
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  outerBounds_ = QRect(left, top, width, height);
+  // Until a window manager reports its frame, outer and client size are the same.
+  move(left, top);
+  resize(width, height);
+}
+
+void TForm::SetActiveControl(QWidget* control) {
+  if (auto* group = qobject_cast<TRadioGroup*>(control); group && group->Item(group->ItemIndex())) {
+    control = group->Item(group->ItemIndex());
+  }
+  control->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::SetTabChain(QList<QWidget*> chain) {
+  tabChain_ = std::move(chain);
+  for (int i = 1; i < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::Show && !outerFramePlaced_) PlaceOuterFrame();
+  if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+    activatedOnce_ = true;
+    FocusFirstTabStop();
+  }
+  return QWidget::event(event);
+}
+
+void TForm::PlaceOuterFrame() {
+  // Qt's resize() sets the client size; the description gives the outer size. The frame is known only
+  // once the window manager has framed the window, so this runs at start until it is, and never again.
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  if (frame.size() != client.size()) {
+    outerFramePlaced_ = true;
+    resize(outerBounds_.width() - (frame.width() - client.width()),
+           outerBounds_.height() - (frame.height() - client.height()));
+    move(outerBounds_.topLeft());
+    return;
+  }
+  if (++placementTries_ >= kFramePollTries) {
+    outerFramePlaced_ = true;  // no frame: outer = client
+    return;
+  }
+  QTimer::singleShot(kFramePollMilliseconds, this, [this] {
+    if (!outerFramePlaced_ && isVisible()) PlaceOuterFrame();
+  });
+}
+
+void TForm::FocusFirstTabStop() {
+  if (focusWidget() && focusWidget() != this) return;
+  for (QWidget* widget : tabChain_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this)) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+QWidget* TForm::FindChildControl(const char* name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QString TForm::ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const {
+  const QString expected = QString::fromLatin1(expectedKind).section(QStringLiteral("::"), -1);
+  const QString where = QStringLiteral("%1 (%2): control \"%3\"").arg(KindName(*this), descriptionPath_, QLatin1String(name));
+  if (!found) return QStringLiteral("%1 is missing; %2 needs a %3").arg(where, KindName(*this), expected);
+  return QStringLiteral("%1 is a %2, not a %3").arg(where, KindName(*found), expected);
+}
+
+}  // namespace app_shell

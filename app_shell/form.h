@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+#include "core/colors.h"
+#include "events.h"
+#include "form_description_error.h"
+#include "qt_colors.h"
+
+namespace app_shell {
+
+// The base of a program's main window. Its controls, window properties and event bindings come from a
+// form description; Left, Top, Width and Height are the outer geometry, frame included.
+class TForm : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(app_shell::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
+  Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+
+ public:
+  // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/Unit1.json".
+  explicit TForm(QString descriptionPath);
+
+  const QString& DescriptionPath() const { return descriptionPath_; }
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  int PixelsPerInch() const { return 96; }
+  void SetPixelsPerInch(int pixelsPerInch);
+  int TextHeight() const { return 13; }
+  void SetTextHeight(int textHeight);
+
+  // The outer geometry of the window, frame and caption bar included (without a frame: the client area).
+  int Left() const { return frameGeometry().x(); }
+  int Top() const { return frameGeometry().y(); }
+  int Width() const { return frameGeometry().width(); }
+  int Height() const { return frameGeometry().height(); }
+  void SetBounds(int left, int top, int width, int height);
+
+  // Moves the input focus to the control (for a radio group: to its selected item).
+  void SetActiveControl(QWidget* control);
+
+  TNotifyEvent OnCreate;
+
+  // The controls' widgets in tab order; set by the form loader.
+  void SetTabChain(QList<QWidget*> chain);
+
+  // Looks the form's named controls up into its typed members; called by the loader once every control
+  // of the description exists. Throws FormDescriptionError for a missing control or one of another kind.
+  virtual void FindControls() {}
+
+ protected:
+  template <class Kind>
+  Kind* Control(const char* name) const {
+    QWidget* found = FindChildControl(name);
+    if (auto* typed = dynamic_cast<Kind*>(found)) return typed;
+    throw FormDescriptionError(ControlMismatch(name, found, Kind::staticMetaObject.className()));
+  }
+
+  bool event(QEvent* event) override;
+
+ private:
+  QWidget* FindChildControl(const char* name) const;
+  QString ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const;
+  void PlaceOuterFrame();
+  void FocusFirstTabStop();
+
+  QString descriptionPath_;
+  TColor color_ = clBtnFace;
+  QRect outerBounds_{192, 107, 0, 0};
+  bool outerFramePlaced_ = false;
+  int placementTries_ = 0;
+  bool activatedOnce_ = false;
+  QList<QWidget*> tabChain_;
+};
+
+// The name of a form or control kind without its namespace ("TForm1", "TLabel").
+QString KindName(const QObject& object);
+
+}  // namespace app_shell

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+
+#include "control.h"
+#include "enums.h"
+
+namespace app_shell {
+
+// Static text. AutoSize (the default) makes the box follow the text; with AutoSize off and WordWrap on
+// the text wraps inside the box and is clipped by it.
+class TLabel : public QLabel, public TControl {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+  Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+  Q_PROPERTY(app_shell::TAlignment Alignment READ Alignment WRITE SetAlignment)
+
+ public:
+  explicit TLabel(QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  void Loaded() override;
+
+  QString Caption() const { return text(); }
+  void SetCaption(const QString& caption);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  bool WordWrap() const { return wordWrap(); }
+  void SetWordWrap(bool wrap);
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment alignment);
+
+ private:
+  void FitToText();
+
+  bool autoSize_ = true;
+  bool loaded_ = false;
+  TAlignment alignment_ = taLeftJustify;
+};
+
+}  // namespace app_shell

@@ -1,0 +1,76 @@
+#include "list_box.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace app_shell {
+
+namespace {
+
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  FixedHeightDelegate(const TListBox& list) : QStyledItemDelegate(nullptr), list_(list) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), list_.ItemHeight()};
+  }
+
+ private:
+  const TListBox& list_;
+};
+
+}  // namespace
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto* delegate = new FixedHeightDelegate(*this);
+  delegate->setParent(this);
+  setItemDelegate(delegate);
+}
+
+QStringList TListBox::Items() const {
+  QStringList items;
+  for (int i = 0; i < count(); ++i) items.append(item(i)->text());
+  return items;
+}
+
+void TListBox::SetItems(const QStringList& items) {
+  clear();
+  addItems(items);
+}
+
+void TListBox::SetItemHeight(int height) {
+  itemHeight_ = qMax(1, height);
+  doItemsLayout();
+}
+
+int TListBox::ItemIndex() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void TListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= count()) {
+    clearSelection();
+    setCurrentIndex(QModelIndex());
+    return;
+  }
+  setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const QString text = event->text();
+  bool consumed = false;
+  for (QChar character : text) {
+    char16_t key = character.unicode();
+    Fire(OnKeyPress, this, key);
+    if (key == 0) consumed = true;
+  }
+  if (consumed) return;
+  QListWidget::keyPressEvent(event);
+}
+
+}  // namespace app_shell

@@ -1,0 +1,50 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "application_title.h"
+#include "core/error_text.h"
+
+namespace app_shell {
+
+namespace {
+
+// A QMessageBox centres on its parent; the shell's boxes stand in the middle of the screen.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (const QScreen* shown = screen()) {
+      const QRect frame = frameGeometry();
+      move(shown->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+  }
+};
+
+void RunBox(QMessageBox::Icon icon, const QString& text) {
+  CentredMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text) { RunBox(QMessageBox::NoIcon, text); }
+
+void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
+
+void ShowErrorReport(const QString& message) {
+  RunBox(QMessageBox::Critical, QString::fromStdString(ErrorReportText(message.toStdString())));
+}
+
+}  // namespace app_shell

@@ -1,0 +1,51 @@
+# Targets shared by app_shell and the programs.
+
+# A library of plain C++: no Qt include, so it builds and is tested without a display.
+function(add_plain_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# A library on Qt Widgets; moc runs over its headers.
+function(add_qt_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+endfunction()
+
+# One program: <name>_logic (plain C++), <name>_form (TForm1 with its form description compiled in as the
+# resource :/<name>/<description>) and the executable <name> from main.cpp.
+function(add_shell_program)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;DESCRIPTION" "LOGIC;FORM;ASSETS")
+  foreach(file IN LISTS ARG_DESCRIPTION ARG_ASSETS)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${ARG_NAME}: ${file} is missing")
+    endif()
+  endforeach()
+  add_plain_library(${ARG_NAME}_logic ${ARG_LOGIC})
+  target_link_libraries(${ARG_NAME}_logic PUBLIC app_shell_core)
+  add_qt_library(${ARG_NAME}_form ${ARG_FORM})
+  target_link_libraries(${ARG_NAME}_form PUBLIC app_shell ${ARG_NAME}_logic)
+  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} FILES ${ARG_DESCRIPTION})
+  add_executable(${ARG_NAME} main.cpp)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_NAME}_form)
+endfunction()
+
+# A QtTest executable run by CTest on Qt's offscreen platform with the C locale; ENVIRONMENT adds or
+# overrides variables. RUN_AS names a second run of the same executable under another environment.
+function(add_shell_test)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT")
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+  add_shell_test_run(NAME ${ARG_NAME} EXECUTABLE ${ARG_NAME} ENVIRONMENT ${ARG_ENVIRONMENT})
+endfunction()
+
+function(add_shell_test_run)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;EXECUTABLE" "ENVIRONMENT")
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_EXECUTABLE})
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;LANG=C;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    ENVIRONMENT_MODIFICATION "${ARG_ENVIRONMENT}"
+    TIMEOUT 120)
+endfunction()

@@ -1,0 +1,9 @@
+#include "app_shell/application.h"
+#include "logic_quiz/form1.h"
+
+int main(int, char* argv[]) {
+  using app_shell::Application;
+  Application.Initialize(argv[0]);
+  Application.CreateForm(logic_quiz::Form1);
+  return Application.Run();
+}
