@@ -26,15 +26,18 @@ void TApplication::Initialize(const char* programPath) {
 
 void TApplication::Adopt(std::unique_ptr<TForm> form) {
   TForm* created = form.get();
-  if (!mainForm_) mainForm_ = std::move(form);
-  else form.release()->setParent(mainForm_.get(), Qt::Window);
+  if (!mainForm_)
+    mainForm_ = std::move(form);
+  else
+    form.release()->setParent(mainForm_.get(), Qt::Window);
   Fire(created->OnCreate, created);
 }
 
 void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
   startupFailed_ = true;
   std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), error.what());
-  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(error.what()), QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(error.what()),
+                  QMessageBox::Ok);
   box.exec();
 }
 

@@ -15,7 +15,8 @@ void TButton::SetCaption(const QString& caption) { setText(caption); }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
   // Outside a dialog a QPushButton ignores Enter; here the focused button takes it.
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      event->modifiers() == Qt::NoModifier) {
     if (!event->isAutoRepeat()) click();
     return;
   }

@@ -24,7 +24,8 @@ class CloseGlyphEngine : public QIconEngine {
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(QRectF(3.5, 1.5, 9, 13));
     painter->setBrush(door);
-    painter->drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(9.5, 3.5), QPointF(9.5, 15.5), QPointF(3.5, 14.5)}));
+    painter->drawPolygon(
+        QPolygonF({QPointF(3.5, 1.5), QPointF(9.5, 3.5), QPointF(9.5, 15.5), QPointF(3.5, 14.5)}));
     painter->setPen(Qt::NoPen);
     painter->setBrush(greyed ? frame : QColor(255, 255, 0));
     painter->drawEllipse(QPointF(8, 9), 0.9, 0.9);

@@ -25,10 +25,10 @@ TControl* Make(QWidget* parent) {
 
 const std::map<QString, std::function<TControl*(QWidget*)>>& Kinds() {
   static const std::map<QString, std::function<TControl*(QWidget*)>> kinds{
-      {QStringLiteral("TLabel"), Make<TLabel>},         {QStringLiteral("TRadioGroup"), Make<TRadioGroup>},
-      {QStringLiteral("TPanel"), Make<TPanel>},         {QStringLiteral("TBitBtn"), Make<TBitBtn>},
-      {QStringLiteral("TListBox"), Make<TListBox>},     {QStringLiteral("TScrollBar"), Make<TScrollBar>},
-      {QStringLiteral("TImage"), Make<TImage>},         {QStringLiteral("TCheckBox"), Make<TCheckBox>},
+      {QStringLiteral("TLabel"), Make<TLabel>},     {QStringLiteral("TRadioGroup"), Make<TRadioGroup>},
+      {QStringLiteral("TPanel"), Make<TPanel>},     {QStringLiteral("TBitBtn"), Make<TBitBtn>},
+      {QStringLiteral("TListBox"), Make<TListBox>}, {QStringLiteral("TScrollBar"), Make<TScrollBar>},
+      {QStringLiteral("TImage"), Make<TImage>},     {QStringLiteral("TCheckBox"), Make<TCheckBox>},
       {QStringLiteral("TButton"), Make<TButton>},
   };
   return kinds;

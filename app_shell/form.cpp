@@ -31,7 +31,8 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetPixelsPerInch(int pixelsPerInch) {
-  if (pixelsPerInch != 96) throw FormDescriptionError(QStringLiteral("PixelsPerInch must be 96, the layout basis"));
+  if (pixelsPerInch != 96)
+    throw FormDescriptionError(QStringLiteral("PixelsPerInch must be 96, the layout basis"));
 }
 
 void TForm::SetTextHeight(int textHeight) {
@@ -103,7 +104,8 @@ QWidget* TForm::FindChildControl(const char* name) const {
 
 QString TForm::ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const {
   const QString expected = QString::fromLatin1(expectedKind).section(QStringLiteral("::"), -1);
-  const QString where = QStringLiteral("%1 (%2): control \"%3\"").arg(KindName(*this), descriptionPath_, QLatin1String(name));
+  const QString where =
+      QStringLiteral("%1 (%2): control \"%3\"").arg(KindName(*this), descriptionPath_, QLatin1String(name));
   if (!found) return QStringLiteral("%1 is missing; %2 needs a %3").arg(where, KindName(*this), expected);
   return QStringLiteral("%1 is a %2, not a %3").arg(where, KindName(*found), expected);
 }

@@ -20,7 +20,8 @@ namespace app_shell {
 namespace {
 
 // Value properties depend on range or item properties, so they are applied after all others.
-const QSet<QString> kAppliedLast{QStringLiteral("ItemIndex"), QStringLiteral("Position"), QStringLiteral("Checked")};
+const QSet<QString> kAppliedLast{QStringLiteral("ItemIndex"), QStringLiteral("Position"),
+                                 QStringLiteral("Checked")};
 
 struct BoundEvent {
   QString place;
@@ -41,7 +42,8 @@ class Loader {
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(description, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-      Fail(QStringLiteral("offset %1").arg(parseError.offset), QStringLiteral("not valid JSON: ") + parseError.errorString());
+      Fail(QStringLiteral("offset %1").arg(parseError.offset),
+           QStringLiteral("not valid JSON: ") + parseError.errorString());
     }
     if (!document.isObject()) Fail(QStringLiteral("top level"), QStringLiteral("expected an object"));
     const QJsonObject root = document.object();
@@ -49,7 +51,8 @@ class Loader {
 
     const QString formClass = RequireString(root, "class", QStringLiteral("top level"));
     if (formClass != KindName(form_)) {
-      Fail(QStringLiteral("\"class\""), QStringLiteral("describes %1, but is loaded into %2").arg(formClass, KindName(form_)));
+      Fail(QStringLiteral("\"class\""),
+           QStringLiteral("describes %1, but is loaded into %2").arg(formClass, KindName(form_)));
     }
     form_.setObjectName(RequireString(root, "name", QStringLiteral("top level")));
 
@@ -64,19 +67,23 @@ class Loader {
 
  private:
   [[noreturn]] void Fail(const QString& place, const QString& what) const {
-    throw FormDescriptionError(QStringLiteral("%1: form %2, %3: %4").arg(source_, KindName(form_), place, what));
+    throw FormDescriptionError(
+        QStringLiteral("%1: form %2, %3: %4").arg(source_, KindName(form_), place, what));
   }
 
-  void CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed, const QString& place) const {
+  void CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed,
+                 const QString& place) const {
     for (auto key = object.begin(); key != object.end(); ++key) {
-      const bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* name) { return key.key() == QLatin1String(name); });
+      const bool known = std::any_of(allowed.begin(), allowed.end(),
+                                     [&](const char* name) { return key.key() == QLatin1String(name); });
       if (!known) Fail(place, QStringLiteral("unknown key \"%1\"").arg(key.key()));
     }
   }
 
   QString RequireString(const QJsonObject& object, const char* key, const QString& place) const {
     const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString() || value.toString().isEmpty()) Fail(place, QStringLiteral("\"%1\" must be a non-empty string").arg(QLatin1String(key)));
+    if (!value.isString() || value.toString().isEmpty())
+      Fail(place, QStringLiteral("\"%1\" must be a non-empty string").arg(QLatin1String(key)));
     return value.toString();
   }
 
@@ -112,7 +119,8 @@ class Loader {
       Fail(place, QStringLiteral("unknown colour \"%1\"").arg(value.toString()));
     }
     const int number = value.isDouble() ? Integer(value, place) : -1;
-    if (number < 0 || number > 0xFFFFFF) Fail(place, QStringLiteral("expected a colour name or a value 0..0xFFFFFF"));
+    if (number < 0 || number > 0xFFFFFF)
+      Fail(place, QStringLiteral("expected a colour name or a value 0..0xFFFFFF"));
     return TColor{static_cast<std::uint32_t>(number)};
   }
 
@@ -121,12 +129,18 @@ class Loader {
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
       const QString place = QStringLiteral("window property \"%1\"").arg(name);
-      if (name == QLatin1String("Left")) bounds.moveLeft(Integer(*property, place));
-      else if (name == QLatin1String("Top")) bounds.moveTop(Integer(*property, place));
-      else if (name == QLatin1String("Width")) bounds.setWidth(Integer(*property, place));
-      else if (name == QLatin1String("Height")) bounds.setHeight(Integer(*property, place));
-      else if (name == QLatin1String("Font")) ApplyFont(*property, place);
-      else ApplyMetaProperty(form_, name, *property, place);
+      if (name == QLatin1String("Left"))
+        bounds.moveLeft(Integer(*property, place));
+      else if (name == QLatin1String("Top"))
+        bounds.moveTop(Integer(*property, place));
+      else if (name == QLatin1String("Width"))
+        bounds.setWidth(Integer(*property, place));
+      else if (name == QLatin1String("Height"))
+        bounds.setHeight(Integer(*property, place));
+      else if (name == QLatin1String("Font"))
+        ApplyFont(*property, place);
+      else
+        ApplyMetaProperty(form_, name, *property, place);
     }
     form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
   }
@@ -136,25 +150,32 @@ class Loader {
     const QJsonObject font = value.toObject();
     CheckKeys(font, {"Name", "Height", "Charset", "Color", "Style"}, place);
     FontDescription description;
-    if (font.contains(QLatin1String("Name"))) description.name = String(font.value(QLatin1String("Name")), place + QStringLiteral(".Name"));
-    if (font.contains(QLatin1String("Height"))) description.height = Integer(font.value(QLatin1String("Height")), place + QStringLiteral(".Height"));
-    if (font.contains(QLatin1String("Color"))) description.color = Color(font.value(QLatin1String("Color")), place + QStringLiteral(".Color"));
+    if (font.contains(QLatin1String("Name")))
+      description.name = String(font.value(QLatin1String("Name")), place + QStringLiteral(".Name"));
+    if (font.contains(QLatin1String("Height")))
+      description.height = Integer(font.value(QLatin1String("Height")), place + QStringLiteral(".Height"));
+    if (font.contains(QLatin1String("Color")))
+      description.color = Color(font.value(QLatin1String("Color")), place + QStringLiteral(".Color"));
     if (font.contains(QLatin1String("Charset"))) {
-      const QString charset = String(font.value(QLatin1String("Charset")), place + QStringLiteral(".Charset"));
-      if (!KnownCharsets().contains(charset)) Fail(place + QStringLiteral(".Charset"), QStringLiteral("unknown charset \"%1\"").arg(charset));
+      const QString charset =
+          String(font.value(QLatin1String("Charset")), place + QStringLiteral(".Charset"));
+      if (!KnownCharsets().contains(charset))
+        Fail(place + QStringLiteral(".Charset"), QStringLiteral("unknown charset \"%1\"").arg(charset));
     }
     const QJsonValue styles = font.value(QLatin1String("Style"));
     if (!styles.isUndefined()) {
       if (!styles.isArray()) Fail(place + QStringLiteral(".Style"), QStringLiteral("expected an array"));
       for (const QJsonValue& style : styles.toArray()) {
         const QString styleName = String(style, place + QStringLiteral(".Style"));
-        if (!description.AddStyle(styleName)) Fail(place + QStringLiteral(".Style"), QStringLiteral("unknown style \"%1\"").arg(styleName));
+        if (!description.AddStyle(styleName))
+          Fail(place + QStringLiteral(".Style"), QStringLiteral("unknown style \"%1\"").arg(styleName));
       }
     }
     ApplyFontDescription(form_, description);
   }
 
-  void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value, const QString& place) {
+  void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
+                         const QString& place) {
     const QMetaObject* meta = target.metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
     // Qt's own properties are lower-case; only the capitalised ones of the class library are open here.
@@ -205,21 +226,25 @@ class Loader {
       CheckKeys(object, {"kind", "name", "properties", "events"}, place);
       const QString name = RequireString(object, "name", place);
       place += QStringLiteral(" \"%1\"").arg(name);
-      if (!identifier.match(name).hasMatch()) Fail(place, QStringLiteral("a control name must be an identifier"));
+      if (!identifier.match(name).hasMatch())
+        Fail(place, QStringLiteral("a control name must be an identifier"));
       if (names.contains(name)) Fail(place, QStringLiteral("a second control of this name"));
       names.insert(name);
       const QString kind = RequireString(object, "kind", place);
       TControl* control = CreateControl(kind, &form_);
-      if (!control) Fail(place, QStringLiteral("unknown kind \"%1\"; known kinds: %2").arg(kind, KnownControlKinds()));
+      if (!control)
+        Fail(place, QStringLiteral("unknown kind \"%1\"; known kinds: %2").arg(kind, KnownControlKinds()));
       control->Widget()->setObjectName(name);
-      created_.push_back({control, ApplyControlProperties(*control, Object(object, "properties", place), place)});
+      created_.push_back(
+          {control, ApplyControlProperties(*control, Object(object, "properties", place), place)});
       control->Loaded();
       std::vector<EventProperty> offered = control->Events();
       CollectEvents(Object(object, "events", place), offered, place);
     }
   }
 
-  std::optional<int> ApplyControlProperties(TControl& control, const QJsonObject& properties, const QString& controlPlace) {
+  std::optional<int> ApplyControlProperties(TControl& control, const QJsonObject& properties,
+                                            const QString& controlPlace) {
     QWidget& widget = *control.Widget();
     QRect geometry = widget.geometry();
     std::optional<int> tabOrder;
@@ -229,17 +254,28 @@ class Loader {
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
       const QString place = controlPlace + QStringLiteral(", property \"%1\"").arg(name);
-      if (name == QLatin1String("Left")) geometry.moveLeft(Integer(*property, place));
-      else if (name == QLatin1String("Top")) geometry.moveTop(Integer(*property, place));
-      else if (name == QLatin1String("Width")) geometry.setWidth(Integer(*property, place));
-      else if (name == QLatin1String("Height")) geometry.setHeight(Integer(*property, place));
-      else if (name == QLatin1String("TabOrder")) tabOrder = TabOrder(*property, place);
-      else if (name == QLatin1String("Enabled")) widget.setEnabled(Boolean(*property, place));
-      else if (name == QLatin1String("Visible")) widget.setVisible(Boolean(*property, place));
-      else if (name == QLatin1String("ShowHint")) showHint = Boolean(*property, place);
-      else if (name == QLatin1String("Hint")) hint = String(*property, place);
-      else if (kAppliedLast.contains(name)) last.push_back(name);
-      else ApplyMetaProperty(widget, name, *property, place);
+      if (name == QLatin1String("Left"))
+        geometry.moveLeft(Integer(*property, place));
+      else if (name == QLatin1String("Top"))
+        geometry.moveTop(Integer(*property, place));
+      else if (name == QLatin1String("Width"))
+        geometry.setWidth(Integer(*property, place));
+      else if (name == QLatin1String("Height"))
+        geometry.setHeight(Integer(*property, place));
+      else if (name == QLatin1String("TabOrder"))
+        tabOrder = TabOrder(*property, place);
+      else if (name == QLatin1String("Enabled"))
+        widget.setEnabled(Boolean(*property, place));
+      else if (name == QLatin1String("Visible"))
+        widget.setVisible(Boolean(*property, place));
+      else if (name == QLatin1String("ShowHint"))
+        showHint = Boolean(*property, place);
+      else if (name == QLatin1String("Hint"))
+        hint = String(*property, place);
+      else if (kAppliedLast.contains(name))
+        last.push_back(name);
+      else
+        ApplyMetaProperty(widget, name, *property, place);
       if (name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
           name == QLatin1String("Height")) {
         widget.setGeometry(geometry);
@@ -247,7 +283,8 @@ class Loader {
     }
     widget.setToolTip(showHint ? hint : QString());
     for (const QString& name : last) {
-      ApplyMetaProperty(widget, name, properties.value(name), controlPlace + QStringLiteral(", property \"%1\"").arg(name));
+      ApplyMetaProperty(widget, name, properties.value(name),
+                        controlPlace + QStringLiteral(", property \"%1\"").arg(name));
     }
     return tabOrder;
   }
@@ -260,11 +297,13 @@ class Loader {
     return order;
   }
 
-  void CollectEvents(const QJsonObject& bindings, const std::vector<EventProperty>& offered, const QString& place) {
+  void CollectEvents(const QJsonObject& bindings, const std::vector<EventProperty>& offered,
+                     const QString& place) {
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding) {
       const QString eventPlace = place + QStringLiteral(", event \"%1\"").arg(binding.key());
-      const auto event = std::find_if(offered.begin(), offered.end(),
-                                      [&](const EventProperty& property) { return binding.key() == QLatin1String(property.name); });
+      const auto event = std::find_if(offered.begin(), offered.end(), [&](const EventProperty& property) {
+        return binding.key() == QLatin1String(property.name);
+      });
       if (event == offered.end()) Fail(eventPlace, QStringLiteral("unknown event"));
       const QString handler = String(*binding, eventPlace);
       if (handler.isEmpty()) Fail(eventPlace, QStringLiteral("the handler name is empty"));
@@ -276,7 +315,8 @@ class Loader {
     std::vector<CreatedControl> ordered = created_;
     // Controls without a tab order follow the others, in description order.
     std::stable_sort(ordered.begin(), ordered.end(), [](const CreatedControl& a, const CreatedControl& b) {
-      return a.tabOrder.value_or(std::numeric_limits<int>::max()) < b.tabOrder.value_or(std::numeric_limits<int>::max());
+      return a.tabOrder.value_or(std::numeric_limits<int>::max()) <
+             b.tabOrder.value_or(std::numeric_limits<int>::max());
     });
     QList<QWidget*> chain;
     for (const CreatedControl& entry : ordered) chain.append(entry.control->TabChain());

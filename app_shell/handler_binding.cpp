@@ -38,8 +38,9 @@ int FindHandler(QObject& form, const QString& handler, const QString& place, con
     throw FormDescriptionError(
         QStringLiteral("%1: %2 has no handler \"%3\" (declare it Q_INVOKABLE)").arg(place, form_, handler));
   }
-  throw FormDescriptionError(QStringLiteral("%1: handler %2::%3 does not fit the event, which needs void %3(%4)")
-                                 .arg(place, form_, handler, QLatin1String(expected)));
+  throw FormDescriptionError(
+      QStringLiteral("%1: handler %2::%3 does not fit the event, which needs void %3(%4)")
+          .arg(place, form_, handler, QLatin1String(expected)));
 }
 
 }  // namespace

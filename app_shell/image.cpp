@@ -6,7 +6,8 @@ namespace app_shell {
 
 TImage::TImage(QWidget* parent)
     : QWidget(parent), picture_([this] {
-        setAccessibleDescription(QStringLiteral("%1 x %2").arg(picture_.Image().width()).arg(picture_.Image().height()));
+        setAccessibleDescription(
+            QStringLiteral("%1 x %2").arg(picture_.Image().width()).arg(picture_.Image().height()));
         update();
       }) {
   setFocusPolicy(Qt::NoFocus);

@@ -15,6 +15,8 @@ class TImage : public QWidget, public TControl {
   explicit TImage(QWidget* parent);
 
   QWidget* Widget() override { return this; }
+  // Without a caption, a screen reader knows the control by its name.
+  void Loaded() override { setAccessibleName(objectName()); }
   QList<QWidget*> TabChain() override { return {}; }
 
   TPicture* Picture() { return &picture_; }

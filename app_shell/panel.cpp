@@ -28,7 +28,8 @@ void TPanel::UpdateAccessibleText() {
   // A panel without a caption is known to a screen reader by its name; its colour is its value.
   setAccessibleName(text().isEmpty() ? objectName() : text());
   const QColor shown = ToQColor(color_, palette());
-  setAccessibleDescription(QStringLiteral("RGB %1, %2, %3").arg(shown.red()).arg(shown.green()).arg(shown.blue()));
+  setAccessibleDescription(
+      QStringLiteral("RGB %1, %2, %3").arg(shown.red()).arg(shown.green()).arg(shown.blue()));
 }
 
 }  // namespace app_shell

@@ -21,7 +21,9 @@ namespace {
 constexpr int kAllocationLimitMegabytes = 256;
 
 [[noreturn]] void CannotOpen(const QString& path, const QString& reason) {
-  throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), reason).toStdString());
+  throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
+                      .arg(QFileInfo(path).absoluteFilePath(), reason)
+                      .toStdString());
 }
 
 QByteArray ReadRegularFile(const QString& path) {

@@ -11,6 +11,15 @@ constexpr int kItemsLeft = 8;
 constexpr int kItemsRight = 2;
 constexpr int kItemsBottom = 4;
 
+// A radio item answers a click anywhere in its cell, not only on its circle and text.
+class RadioItem : public QRadioButton {
+ public:
+  RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+ protected:
+  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
 }  // namespace
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {
@@ -40,7 +49,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
   buttons_.clear();
   itemIndex_ = -1;
   for (int i = 0; i < items.size(); ++i) {
-    auto* button = new QRadioButton(items[i], this);
+    auto* button = new RadioItem(items[i], this);
     button->installEventFilter(this);
     group_.addButton(button, i);
     buttons_.append(button);
@@ -99,7 +108,8 @@ void TRadioGroup::ArrangeItems() {
   for (int i = 0; i < count; ++i) {
     const int column = i / rows;
     const int row = i % rows;
-    buttons_[i]->setGeometry(kItemsLeft + column * itemWidth, topMargin + row * itemHeight, itemWidth, itemHeight);
+    buttons_[i]->setGeometry(kItemsLeft + column * itemWidth, topMargin + row * itemHeight, itemWidth,
+                             itemHeight);
   }
 }
 

@@ -23,6 +23,8 @@ class TScrollBar : public QScrollBar, public TControl {
   explicit TScrollBar(QWidget* parent);
 
   QWidget* Widget() override { return this; }
+  // Without a caption, a screen reader knows the control by its name.
+  void Loaded() override { setAccessibleName(objectName()); }
   std::vector<EventProperty> Events() override { return {{"OnChange", &OnChange}}; }
 
   TScrollBarKind Kind() const { return orientation() == Qt::Vertical ? sbVertical : sbHorizontal; }

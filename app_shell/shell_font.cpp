@@ -24,8 +24,9 @@ const QStringList& KnownCharsets() {
 QFont ToQFont(const FontDescription& description) {
   QFont font;
   // Faces close to the bitmap "MS Sans Serif" in width, all with Cyrillic letters.
-  font.setFamilies({description.name, QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies({description.name, QStringLiteral("Microsoft Sans Serif"),
+                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                    QStringLiteral("DejaVu Sans")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(std::abs(description.height));
   font.setBold(description.bold);

@@ -15,9 +15,11 @@ ModalBoxes::ModalBoxes(int closeKey) : closeKey_(closeKey) {
 void ModalBoxes::Poll() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
-  SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, box->frameGeometry().center(), box->windowModality()};
+  SeenBox seen{box->windowTitle(),   box->text(), box->icon(), {}, box->frameGeometry().center(),
+               box->windowModality()};
   for (QAbstractButton* button : box->buttons()) seen.buttons.append(button->text());
   seen_.push_back(seen);
+  if (whileOpen) whileOpen();
   QTest::keyClick(box, static_cast<Qt::Key>(closeKey_));
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace app_shell::testing {
@@ -13,7 +14,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon;
   QStringList buttons;
-  QPoint centre;  // of its frame, in screen coordinates
+  QPoint centre;                // of its frame, in screen coordinates
   Qt::WindowModality modality;  // application-modal: no other window takes input
 };
 
@@ -24,6 +25,8 @@ class ModalBoxes : public QObject {
   explicit ModalBoxes(int closeKey = Qt::Key_Return);
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
+  // Runs while each box is open, before it is closed: to look at the window behind it.
+  std::function<void()> whileOpen;
   void Clear() { seen_.clear(); }
 
  private:

@@ -12,7 +12,9 @@ bool ShowAndActivate(QWidget& window) {
   return QTest::qWaitForWindowActive(&window);
 }
 
-void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+void Click(QWidget* widget) {
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
 
 void TypeCharacter(QWidget* widget, QChar character) {
   // QTest::keyClicks cannot send Cyrillic letters in Qt 6.4.

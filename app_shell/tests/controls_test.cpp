@@ -1,0 +1,252 @@
+// The controls on the offscreen platform, driven by real mouse and key events.
+
+#include <QAccessible>
+#include <QTest>
+
+#include "app_shell/bit_btn.h"
+#include "app_shell/button.h"
+#include "app_shell/check_box.h"
+#include "app_shell/label.h"
+#include "app_shell/list_box.h"
+#include "app_shell/panel.h"
+#include "app_shell/radio_group.h"
+#include "app_shell/scroll_bar.h"
+#include "app_shell/testing/modal_boxes.h"
+#include "app_shell/testing/window_test.h"
+#include "test_form.h"
+
+using namespace app_shell;
+using app_shell::testing::Click;
+using app_shell::testing::ModalBoxes;
+using app_shell::testing::TestForm;
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TestForm> form;
+
+  template <class Kind>
+  Kind* Find(const char* name) {
+    auto* found = form->findChild<Kind*>(QString::fromLatin1(name));
+    if (!found) qFatal("no control %s", name);
+    return found;
+  }
+
+ private slots:
+  void initTestCase() { app_shell::testing::PrepareDesktop(); }
+
+  void init() {
+    form = CreateLoadedForm<TestForm>();
+    form->calls.clear();
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+  }
+
+  void cleanup() { form.reset(); }
+
+  void focusStartsOnTheFirstTabStop() { QCOMPARE(QApplication::focusWidget(), Find<TButton>("Button1")); }
+
+  void radioItemsFillColumnsTopToBottom() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");  // 5 items in 2 columns: 3 rows
+    const QRect a = group->Item(0)->geometry();
+    const QRect c = group->Item(2)->geometry();
+    const QRect d = group->Item(3)->geometry();
+    const QRect e = group->Item(4)->geometry();
+    QCOMPARE(d.top(), a.top());
+    QVERIFY(d.left() > a.left());
+    QCOMPARE(d.width(), a.width());
+    QCOMPARE(c.top() - group->Item(1)->geometry().top(), group->Item(1)->geometry().top() - a.top());
+    QCOMPARE(e.top(), group->Item(1)->geometry().top());
+    QVERIFY(a.width() * 2 <= group->width());
+    QVERIFY(a.top() >= group->fontMetrics().height());  // below the caption
+    QVERIFY(c.bottom() < group->height());
+    QVERIFY(group->rect().contains(d.topRight()));
+  }
+
+  void radioClickFiresOnlyForAnotherItem() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");
+    Click(group->Item(1));
+    QCOMPARE(group->ItemIndex(), 1);
+    Click(group->Item(1));
+    QCOMPARE(form->calls, QStringList{"Clicked(RadioGroup1)"});
+    Click(group->Item(3));
+    QCOMPARE(group->ItemIndex(), 3);
+    QCOMPARE(form->calls.size(), 2);
+  }
+
+  void arrowKeysMoveTheSelection() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");
+    Click(group->Item(0));
+    QTest::keyClick(group->Item(0), Qt::Key_Down);
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), group->Item(1));
+    QTest::keyClick(group->Item(1), Qt::Key_Up);
+    QTest::keyClick(group->Item(0), Qt::Key_Up);  // wraps to the last item
+    QCOMPARE(group->ItemIndex(), 4);
+    QCOMPARE(form->calls.size(), 4);
+  }
+
+  void greyedGroupTakesNoClickAndKeepsItsSelection() {
+    auto* group = Find<TRadioGroup>("RadioGroup2");
+    group->setEnabled(true);
+    Click(group->Item(1));
+    group->setEnabled(false);
+    form->calls.clear();
+    Click(group->Item(0));
+    QCOMPARE(group->ItemIndex(), 1);
+    QVERIFY(group->Item(1)->isChecked());
+    QVERIFY(form->calls.isEmpty());
+  }
+
+  void tabStopsAtTheSelectedItemOnly() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");
+    auto* button = Find<TButton>("Button1");
+    auto* checkBox = Find<TCheckBox>("CheckBox1");
+    // Nothing selected: the groups are passed over.
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), checkBox);
+    Click(group->Item(2));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group->Item(2));
+    QTest::keyClick(group->Item(2), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), checkBox);
+    QTest::keyClick(checkBox, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<TListBox>("ListBox1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<TScrollBar>("ScrollBar1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the panel and the image are no tab stops
+    QCOMPARE(QApplication::focusWidget(), Find<TBitBtn>("BitBtn1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), Find<TScrollBar>("ScrollBar1"));
+  }
+
+  void enterPressesOnlyTheFocusedButton() {
+    auto* button = Find<TButton>("Button1");
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(form->calls, QStringList{"Clicked(Button1)"});
+    Find<TCheckBox>("CheckBox1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(form->calls.size(), 1);
+    QVERIFY(form->isVisible());
+  }
+
+  void closeButtonClosesTheWindow() {
+    auto* close = Find<TBitBtn>("BitBtn1");
+    QVERIFY(!close->icon().isNull());
+    QTest::keyClick(close, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+  }
+
+  void closeButtonKeepsItsCaptionAndAccessKey() {
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // Through the window, as the platform delivers it, so that shortcuts apply.
+    QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::AltModifier);  // "&Close"
+    QTRY_VERIFY(!form->isVisible());  // an access key presses the button with a short animation
+    QCOMPARE(Find<TBitBtn>("BitBtn2")->text(), QStringLiteral("Выход"));
+  }
+
+  void checkBoxToggledBySpace() {
+    auto* box = Find<TCheckBox>("CheckBox1");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(box->Checked());
+    Click(box);
+    QVERIFY(!box->Checked());
+    QCOMPARE(form->calls, QStringList({"Clicked(CheckBox1)", "Clicked(CheckBox1)"}));
+  }
+
+  void listKeyPressSeesEveryCharacterAndTheListStillHandlesIt() {
+    auto* list = Find<TListBox>("ListBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);  // no character: no event
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->ItemIndex(), 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    app_shell::testing::TypeCharacter(list, QChar(u'О'));
+    QCOMPARE(form->calls, QStringList({"KeyPressed(ListBox1, 13)",
+                                       QStringLiteral("KeyPressed(ListBox1, %1)").arg(int(u'О'))}));
+    QCOMPARE(list->ItemIndex(), 1);  // the list's own keyboard search went on: "Ом"
+    form->consumeKeys = true;
+    app_shell::testing::TypeCharacter(list, QChar(u'В'));
+    QCOMPARE(list->ItemIndex(), 1);
+  }
+
+  void listItemIndex() {
+    auto* list = Find<TListBox>("ListBox1");
+    Click(list->viewport());
+    list->SetItemIndex(2);
+    QCOMPARE(list->ItemIndex(), 2);
+    list->SetItemIndex(-1);
+    QCOMPARE(list->ItemIndex(), -1);
+    QCOMPARE(list->visualItemRect(list->item(1)).height(), 13);
+  }
+
+  void scrollBarChangesOnlyWhenThePositionMoves() {
+    auto* bar = Find<TScrollBar>("ScrollBar1");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Down);
+    QCOMPARE(bar->Position(), 123);
+    QTest::keyClick(bar, Qt::Key_Home);
+    QCOMPARE(bar->Position(), 0);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QCOMPARE(form->calls, QStringList({"Clicked(ScrollBar1)", "Clicked(ScrollBar1)"}));
+  }
+
+  void labelsSizeAndWrap() {
+    auto* autoLabel = Find<TLabel>("AutoLabel");
+    QCOMPARE(autoLabel->width(), autoLabel->fontMetrics().horizontalAdvance(QStringLiteral("Авто")));
+    autoLabel->SetCaption(QStringLiteral("Гораздо более длинный текст"));
+    QCOMPARE(autoLabel->width(), autoLabel->fontMetrics().horizontalAdvance(autoLabel->Caption()));
+    auto* wrap = Find<TLabel>("WrapLabel");
+    QCOMPARE(wrap->size(), QSize(60, 26));  // AutoSize off: the box stays and clips
+    QVERIFY(wrap->wordWrap());
+    QVERIFY(wrap->alignment() & Qt::AlignHCenter);
+  }
+
+  void panelShowsItsColour() {
+    auto* panel = Find<TPanel>("Panel1");
+    panel->SetColor(RGB(123, 0, 0));
+    const QImage shot = panel->grab().toImage();
+    QCOMPARE(shot.pixelColor(shot.width() / 4, shot.height() / 2), QColor(123, 0, 0));
+    QCOMPARE(panel->Caption(), QStringLiteral("Панель"));
+  }
+
+  void errorInAHandlerIsReportedAndTheProgramGoesOn() {
+    form->failWith = "Нет доступа";
+    ModalBoxes boxes;
+    Click(Find<TButton>("Button1"));
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Нет доступа."));
+    QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes.Seen()[0].buttons, QStringList{"OK"});
+    form->failWith.clear();
+    Click(Find<TButton>("Button1"));
+    QCOMPARE(form->calls.size(), 2);
+  }
+
+  void accessibleNamesValuesAndStates() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");
+    Click(group->Item(1));
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(group->Item(1));
+    QCOMPARE(item->text(QAccessible::Name), QStringLiteral("b"));
+    QVERIFY(item->state().checked);
+    QVERIFY(item->state().focused);
+    QCOMPARE(QAccessible::queryAccessibleInterface(group)->text(QAccessible::Name), QStringLiteral("Группа"));
+    QVERIFY(QAccessible::queryAccessibleInterface(Find<TRadioGroup>("RadioGroup2"))->state().disabled);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<TPanel>("Panel1"))->text(QAccessible::Name),
+             QStringLiteral("Панель"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<TLabel>("AutoLabel"))->text(QAccessible::Name),
+             QStringLiteral("Авто"));
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Find<TScrollBar>("ScrollBar1"));
+    QCOMPARE(bar->valueInterface()->currentValue().toInt(), 122);
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Find<TBitBtn>("BitBtn1"));
+    QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
+  }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "controls_test.moc"

@@ -1,0 +1,107 @@
+// Number-to-text, error-report text and colour values of the shell.
+
+#include <QTest>
+
+#include "app_shell/core/colors.h"
+#include "app_shell/core/error_text.h"
+#include "app_shell/core/number_text.h"
+
+using namespace app_shell;
+
+class CoreTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { SetDecimalSeparator("."); }
+
+  void floatToStr_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("3.75") << 3.75 << "."
+                          << "3.75";
+    QTest::newRow("3.75 comma") << 3.75 << ","
+                                << "3,75";
+    QTest::newRow("whole 5") << 5.0 << ","
+                             << "5";
+    QTest::newRow("26.55 as a sum") << (3.55 + 15.0) + 8.0 << "."
+                                    << "26.55";
+    QTest::newRow("26.55 as a sum, comma") << (3.55 + 15.0) + 8.0 << ","
+                                           << "26,55";
+    QTest::newRow("3.5") << 3.5 << "."
+                         << "3.5";
+    QTest::newRow("1.25") << 1.25 << ","
+                          << "1,25";
+    QTest::newRow("zero") << 0.0 << "."
+                          << "0";
+    QTest::newRow("negative zero") << -0.0 << "."
+                                   << "0";
+    QTest::newRow("negative") << -2.5 << ","
+                              << "-2,5";
+    QTest::newRow("negative whole") << -10.0 << "."
+                                    << "-10";
+    QTest::newRow("one third") << 1.0 / 3.0 << "."
+                               << "0.333333333333333";
+    QTest::newRow("small") << 0.000125 << "."
+                           << "0.000125";
+    QTest::newRow("15 digits round up") << 0.1 + 0.2 << "."
+                                        << "0.3";
+    QTest::newRow("large whole") << 1e20 << "."
+                                 << "100000000000000000000";
+  }
+  void floatToStr() {
+    QFETCH(double, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    SetDecimalSeparator(separator.toStdString());
+    QCOMPARE(QString::fromStdString(FloatToStr(value)), expected);
+  }
+
+  void intToStr() {
+    QCOMPARE(IntToStr(0), std::string("0"));
+    QCOMPARE(IntToStr(123), std::string("123"));
+    QCOMPARE(IntToStr(-45), std::string("-45"));
+  }
+
+  void errorReportText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter gets a dot") << "Cannot open file"
+                                       << "Cannot open file.";
+    QTest::newRow("Cyrillic gets a dot") << "Ошибка чтения"
+                                         << "Ошибка чтения.";
+    QTest::newRow("closing quote stays: coded below the dot") << "file \"a.bmp\""
+                                                              << "file \"a.bmp\"";
+    QTest::newRow("dot stays") << "Done."
+                               << "Done.";
+    QTest::newRow("exclamation stays") << "Stop!"
+                                       << "Stop!";
+    QTest::newRow("comma stays") << "and,"
+                                 << "and,";
+    QTest::newRow("space stays") << "trailing "
+                                 << "trailing ";
+    QTest::newRow("empty stays") << ""
+                                 << "";
+    QTest::newRow("slash gets a dot") << "a/"
+                                      << "a/.";
+  }
+  void errorReportText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(ErrorReportText(message.toStdString())), shown);
+  }
+
+  void colorPacking() {
+    QCOMPARE(static_cast<std::uint32_t>(RGB(123, 122, 122)), 123u + 256u * 122u + 65536u * 122u);
+    QCOMPARE(static_cast<std::uint32_t>(clYellow), 0x00FFFFu);
+    QCOMPARE(static_cast<std::uint32_t>(clGreen), 0x008000u);
+    QCOMPARE(static_cast<std::uint32_t>(clBlue), 0xFF0000u);
+    QVERIFY(IsSystemColor(clBtnFace));
+    QVERIFY(!IsSystemColor(clRed));
+    QCOMPARE(ColorFromName("clLime"), std::optional<TColor>(clLime));
+    QCOMPARE(ColorFromName("clPurple"), std::nullopt);
+  }
+};
+
+QTEST_APPLESS_MAIN(CoreTest)
+#include "core_test.moc"

@@ -1,0 +1,125 @@
+// The quiz window built from its description, driven by real clicks and keys on the offscreen platform.
+
+#include <QTest>
+
+#include "app_shell/testing/modal_boxes.h"
+#include "app_shell/testing/window_test.h"
+#include "logic_quiz/form1.h"
+
+using app_shell::testing::Click;
+using app_shell::testing::ModalBoxes;
+using logic_quiz::TForm1;
+
+class QuizWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+
+  app_shell::TRadioGroup* Group(int question) const {
+    app_shell::TRadioGroup* groups[] = {form->RadioGroup1, form->RadioGroup2, form->RadioGroup3,
+                                        form->RadioGroup4, form->RadioGroup5};
+    return groups[question - 1];
+  }
+  void Pick(int question, int item) { Click(Group(question)->Item(item)); }
+
+ private slots:
+  void initTestCase() { app_shell::testing::PrepareDesktop(); }
+
+  void init() {
+    form = app_shell::CreateLoadedForm<TForm1>();
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+  }
+
+  void cleanup() { form.reset(); }
+
+  void opensAsDescribed() {
+    QCOMPARE(form->Caption(), QStringLiteral("Form1"));
+    QCOMPARE(form->Label6->Caption(), QStringLiteral("Label1"));
+    QCOMPARE(form->Label6->geometry().topLeft(), QPoint(104, 24));
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Panel1"));
+    QCOMPARE(form->BitBtn1->text(), QStringLiteral("&Close"));
+    QCOMPARE(form->RadioGroup4->Items(), QStringList({"Импликация", "Дизъюнкция", "ИНверсия", "Конъюнкция"}));
+    for (int question = 1; question <= 5; ++question) QCOMPARE(Group(question)->ItemIndex(), -1);
+    // One row of four: each item level with the others.
+    QCOMPARE(form->RadioGroup1->Item(3)->y(), form->RadioGroup1->Item(0)->y());
+    // Nothing answered: the close button is the first tab stop.
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+  }
+
+  void questionTextsAreNotClipped() {
+    for (app_shell::TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5}) {
+      const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                             Qt::TextWordWrap, label->Caption());
+      QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName()));
+    }
+  }
+
+  void allRightGradesExcellentBeforeTheMessage() {
+    ModalBoxes boxes;
+    QString panelWhileOpen;
+    boxes.whileOpen = [&] { panelWhileOpen = form->Panel1->Caption(); };
+    Pick(1, 0);
+    Pick(2, 2);
+    Pick(3, 1);
+    Pick(4, 3);
+    QVERIFY(boxes.Seen().empty());
+    Pick(5, 2);
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Конец Теста"));
+    QCOMPARE(boxes.Seen()[0].title, QStringLiteral("logic_quiz_window_test"));
+    QCOMPARE(panelWhileOpen, QStringLiteral("Отлично"));
+    QCOMPARE(form->QuizScore(), 5);
+    // The box closed, the window is as it was.
+    QCOMPARE(form->RadioGroup5->ItemIndex(), 2);
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+  }
+
+  void changingAnswersRegrades() {
+    ModalBoxes boxes;
+    Pick(2, 2);
+    Pick(2, 0);
+    Pick(2, 2);  // counted once
+    Pick(5, 0);
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Плохо"));
+    Pick(1, 0);
+    Pick(3, 1);
+    Pick(4, 3);
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Плохо"));  // only question 5 grades
+    Pick(5, 2);
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    Pick(5, 2);  // the selected item again: nothing
+    QCOMPARE(boxes.Seen().size(), size_t(2));
+    Pick(4, 0);
+    Pick(5, 1);
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Удовлетворительно"));
+    QCOMPARE(boxes.Seen().size(), size_t(3));
+  }
+
+  void tabPassesOverUnansweredGroups() {
+    ModalBoxes boxes;
+    Pick(3, 1);
+    form->BitBtn1->setFocus();
+    QTest::keyClick(form->BitBtn1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup3->Item(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);  // the panel is no tab stop
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup3->Item(1));
+    // Arrow keys answer too.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(form->RadioGroup3->ItemIndex(), 2);
+    QCOMPARE(form->QuizScore(), 0);
+  }
+
+  void escapeClosesNothingAndEnterOnTheCloseButtonCloses() {
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTest::keyClick(form->BitBtn1, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+    QTest::keyClick(form->BitBtn1, Qt::Key_Return);
+    QVERIFY(!form->isVisible());
+  }
+};
+
+QTEST_MAIN(QuizWindowTest)
+#include "quiz_window_test.moc"
