@@ -1,19 +1,10 @@
 #include "form.h"
 
 #include <QEvent>
-#include <QTimer>
-
 #include "radio_group.h"
+#include "window_frame.h"
 
 namespace app_shell {
-
-namespace {
-
-// How long the window waits, at start only, for the window manager to report its frame.
-constexpr int kFramePollMilliseconds = 10;
-constexpr int kFramePollTries = 100;
-
-}  // namespace
 
 QString KindName(const QObject& object) {
   const QString name = QString::fromLatin1(object.metaObject()->className());
@@ -59,7 +50,7 @@ void TForm::SetTabChain(QList<QWidget*> chain) {
 }
 
 bool TForm::event(QEvent* event) {
-  if (event->type() == QEvent::Show && !outerFramePlaced_) PlaceOuterFrame();
+  if (event->type() == QEvent::Show && !outerPlacementStarted_) PlaceOuterFrame();
   if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
     activatedOnce_ = true;
     FocusFirstTabStop();
@@ -69,22 +60,14 @@ bool TForm::event(QEvent* event) {
 
 void TForm::PlaceOuterFrame() {
   // Qt's resize() sets the client size; the description gives the outer size. The frame is known only
-  // once the window manager has framed the window, so this runs at start until it is, and never again.
-  const QRect frame = frameGeometry();
-  const QRect client = geometry();
-  if (frame.size() != client.size()) {
-    outerFramePlaced_ = true;
+  // once the window manager has framed the window, so this waits for it, at start only.
+  outerPlacementStarted_ = true;
+  WhenFramed(*this, [this] {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
     resize(outerBounds_.width() - (frame.width() - client.width()),
            outerBounds_.height() - (frame.height() - client.height()));
     move(outerBounds_.topLeft());
-    return;
-  }
-  if (++placementTries_ >= kFramePollTries) {
-    outerFramePlaced_ = true;  // no frame: outer = client
-    return;
-  }
-  QTimer::singleShot(kFramePollMilliseconds, this, [this] {
-    if (!outerFramePlaced_ && isVisible()) PlaceOuterFrame();
   });
 }
 

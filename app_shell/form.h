@@ -73,8 +73,7 @@ class TForm : public QWidget {
   QString descriptionPath_;
   TColor color_ = clBtnFace;
   QRect outerBounds_{192, 107, 0, 0};
-  bool outerFramePlaced_ = false;
-  int placementTries_ = 0;
+  bool outerPlacementStarted_ = false;
   bool activatedOnce_ = false;
   QList<QWidget*> tabChain_;
 };

@@ -7,6 +7,7 @@
 
 #include "application_title.h"
 #include "core/error_text.h"
+#include "window_frame.h"
 
 namespace app_shell {
 
@@ -20,6 +21,12 @@ class CentredMessageBox : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    Centre();
+    WhenFramed(*this, [this] { Centre(); });  // again, once the frame adds to the outer size
+  }
+
+ private:
+  void Centre() {
     if (const QScreen* shown = screen()) {
       const QRect frame = frameGeometry();
       move(shown->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
