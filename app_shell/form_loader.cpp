@@ -124,23 +124,33 @@ class Loader {
     return TColor{static_cast<std::uint32_t>(number)};
   }
 
+  // Left, Top, Width and Height; false for any other property.
+  bool ApplyGeometry(QRect& geometry, const QString& name, const QJsonValue& value,
+                     const QString& place) const {
+    if (name == QLatin1String("Left"))
+      geometry.moveLeft(Integer(value, place));
+    else if (name == QLatin1String("Top"))
+      geometry.moveTop(Integer(value, place));
+    else if (name == QLatin1String("Width"))
+      geometry.setWidth(Integer(value, place));
+    else if (name == QLatin1String("Height"))
+      geometry.setHeight(Integer(value, place));
+    else
+      return false;
+    return true;
+  }
+
   void ApplyWindowProperties(const QJsonObject& properties) {
     QRect bounds(192, 107, 0, 0);
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
       const QString place = QStringLiteral("window property \"%1\"").arg(name);
-      if (name == QLatin1String("Left"))
-        bounds.moveLeft(Integer(*property, place));
-      else if (name == QLatin1String("Top"))
-        bounds.moveTop(Integer(*property, place));
-      else if (name == QLatin1String("Width"))
-        bounds.setWidth(Integer(*property, place));
-      else if (name == QLatin1String("Height"))
-        bounds.setHeight(Integer(*property, place));
-      else if (name == QLatin1String("Font"))
+      if (ApplyGeometry(bounds, name, *property, place)) continue;
+      if (name == QLatin1String("Font")) {
         ApplyFont(*property, place);
-      else
+      } else {
         ApplyMetaProperty(form_, name, *property, place);
+      }
     }
     form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
   }
@@ -254,14 +264,8 @@ class Loader {
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
       const QString place = controlPlace + QStringLiteral(", property \"%1\"").arg(name);
-      if (name == QLatin1String("Left"))
-        geometry.moveLeft(Integer(*property, place));
-      else if (name == QLatin1String("Top"))
-        geometry.moveTop(Integer(*property, place));
-      else if (name == QLatin1String("Width"))
-        geometry.setWidth(Integer(*property, place));
-      else if (name == QLatin1String("Height"))
-        geometry.setHeight(Integer(*property, place));
+      if (ApplyGeometry(geometry, name, *property, place))
+        widget.setGeometry(geometry);
       else if (name == QLatin1String("TabOrder"))
         tabOrder = TabOrder(*property, place);
       else if (name == QLatin1String("Enabled"))
@@ -276,10 +280,6 @@ class Loader {
         last.push_back(name);
       else
         ApplyMetaProperty(widget, name, *property, place);
-      if (name == QLatin1String("Left") || name == QLatin1String("Top") || name == QLatin1String("Width") ||
-          name == QLatin1String("Height")) {
-        widget.setGeometry(geometry);
-      }
     }
     widget.setToolTip(showHint ? hint : QString());
     for (const QString& name : last) {
