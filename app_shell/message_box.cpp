@@ -19,10 +19,16 @@ class CentredMessageBox : public QMessageBox {
   using QMessageBox::QMessageBox;
 
  protected:
+  // The box settles its size after it is shown and gets its frame later still: centre it each time.
+  void resizeEvent(QResizeEvent* event) override {
+    QMessageBox::resizeEvent(event);
+    if (isVisible()) Centre();
+  }
+
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     Centre();
-    WhenFramed(*this, [this] { Centre(); });  // again, once the frame adds to the outer size
+    WhenFramed(*this, [this] { Centre(); });
   }
 
  private:
