@@ -5,6 +5,7 @@
 
 #include "app_shell/form_loader.h"
 #include "app_shell/testing/window_test.h"
+#include "color_mixer/form1.h"
 #include "logic_quiz/form1.h"
 #include "restaurant_order/form1.h"
 
@@ -26,6 +27,7 @@ const std::vector<ProgramForm>& Programs() {
   static const std::vector<ProgramForm> programs{
       {"logic_quiz", Creator<logic_quiz::TForm1>(), QStringLiteral("Form1"), {928, 480}},
       {"restaurant_order", Creator<restaurant_order::TForm1>(), QStringLiteral("Ресторан"), {928, 480}},
+      {"color_mixer", Creator<color_mixer::TForm1>(), QStringLiteral("Form1"), {928, 480}},
   };
   return programs;
 }

@@ -1,0 +1,46 @@
+#include "form1.h"
+
+namespace color_mixer {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() : TForm(QStringLiteral(":/color_mixer/form1.json")) {}
+
+void TForm1::FindControls() {
+  RedLabel = Control<app_shell::TLabel>("RedLabel");
+  GreenLabel = Control<app_shell::TLabel>("GreenLabel");
+  BlueLabel = Control<app_shell::TLabel>("BlueLabel");
+  RedPanel = Control<app_shell::TPanel>("RedPanel");
+  GreenPanel = Control<app_shell::TPanel>("GreenPanel");
+  BluePanel = Control<app_shell::TPanel>("BluePanel");
+  RedBar = Control<app_shell::TScrollBar>("RedBar");
+  GreenBar = Control<app_shell::TScrollBar>("GreenBar");
+  BlueBar = Control<app_shell::TScrollBar>("BlueBar");
+  Panel4 = Control<app_shell::TPanel>("Panel4");
+  BitBtn1 = Control<app_shell::TBitBtn>("BitBtn1");
+}
+
+void TForm1::RedBarChange(TObject*) {
+  ShowChange(color_mixer::RedBarChange(Positions()), RedPanel, RedLabel);
+}
+
+void TForm1::GreenBarChange(TObject*) {
+  ShowChange(color_mixer::GreenBarChange(Positions()), GreenPanel, GreenLabel);
+}
+
+void TForm1::BlueBarChange(TObject*) {
+  ShowChange(color_mixer::BlueBarChange(Positions()), BluePanel, BlueLabel);
+}
+
+BarPositions TForm1::Positions() const {
+  return {RedBar->Position(), GreenBar->Position(), BlueBar->Position()};
+}
+
+void TForm1::ShowChange(const PartChange& change, app_shell::TPanel* partPanel,
+                        app_shell::TLabel* partLabel) {
+  partPanel->SetColor(change.partColor);
+  partLabel->SetCaption(QString::fromStdString(change.caption));
+  Panel4->SetColor(change.mixedColor);
+}
+
+}  // namespace color_mixer

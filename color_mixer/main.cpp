@@ -1,0 +1,9 @@
+#include "app_shell/application.h"
+#include "color_mixer/form1.h"
+
+int main(int, char* argv[]) {
+  using app_shell::Application;
+  Application.Initialize(argv[0]);
+  Application.CreateForm(color_mixer::Form1);
+  return Application.Run();
+}

@@ -1,0 +1,242 @@
+// The mixer window built from its description, driven by real mouse and key events on the offscreen
+// platform; colours are checked as the pixels of a grab of the window.
+
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include "app_shell/testing/window_test.h"
+#include "color_mixer/form1.h"
+
+using app_shell::TLabel;
+using app_shell::TPanel;
+using app_shell::TScrollBar;
+using color_mixer::TForm1;
+
+namespace {
+
+// Where a part of the bar is (an arrow, the trough either side of the thumb, the thumb), as its style
+// lays it out now.
+QRect PartRect(TScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.subControls = QStyle::SC_All;
+  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+}
+
+void ClickPart(TScrollBar* bar, QStyle::SubControl part) {
+  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, PartRect(bar, part).center());
+}
+
+}  // namespace
+
+class MixerWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm1> form;
+  // One entry per change of a bar's position, "RedBar=123": the bar and what its label read right after.
+  QStringList changes;
+
+  TScrollBar* Bar(const QString& name) const { return form->findChild<TScrollBar*>(name); }
+  TLabel* LabelOf(TScrollBar* bar) const {
+    return bar == form->RedBar ? form->RedLabel : bar == form->GreenBar ? form->GreenLabel : form->BlueLabel;
+  }
+
+  // The colour the window shows inside the panel, clear of its bevel and its caption.
+  QColor Shown(TPanel* panel) const {
+    return form->grab().toImage().pixelColor(panel->geometry().topLeft() + QPoint(8, 8));
+  }
+  QColor WindowColour() const { return form->grab().toImage().pixelColor(8, 8); }
+
+  void PressKeys(TScrollBar* bar, const QList<Qt::Key>& keys) {
+    bar->setFocus();
+    for (Qt::Key key : keys) QTest::keyClick(QApplication::focusWidget(), key);
+  }
+
+ private slots:
+  void initTestCase() { app_shell::testing::PrepareDesktop(); }
+
+  void init() {
+    form = app_shell::CreateLoadedForm<TForm1>();
+    changes.clear();
+    for (TScrollBar* bar : {form->RedBar, form->GreenBar, form->BlueBar}) {
+      // Connected after the bar's own OnChange, so this sees the window as the handler left it.
+      connect(bar, &QScrollBar::valueChanged, this, [this, bar] {
+        changes.append(bar->objectName() + QLatin1Char('=') + LabelOf(bar)->Caption());
+      });
+    }
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+  }
+
+  void cleanup() { form.reset(); }
+
+  void opensAsDescribed() {
+    QCOMPARE(form->Caption(), QStringLiteral("Form1"));
+    QCOMPARE(form->RedLabel->Caption(), QStringLiteral("RedLabel"));
+    QCOMPARE(form->GreenLabel->Caption(), QStringLiteral("GreenLabel"));
+    QCOMPARE(form->BlueLabel->Caption(), QStringLiteral("BlueLabel"));
+    QCOMPARE(form->GreenLabel->geometry().topLeft(), QPoint(296, 112));
+    QCOMPARE(form->RedPanel->Caption(), QString());
+    QCOMPARE(form->Panel4->Caption(), QStringLiteral("Panel4"));
+    QCOMPARE(form->Panel4->geometry(), QRect(592, 168, 193, 121));
+    QCOMPARE(form->BitBtn1->text(), QStringLiteral("Выход"));
+    for (TScrollBar* bar : {form->RedBar, form->GreenBar, form->BlueBar}) {
+      QCOMPARE(bar->Kind(), app_shell::sbVertical);
+      QCOMPARE(bar->Min(), 0);
+      QCOMPARE(bar->Max(), 255);
+      QCOMPARE(bar->PageSize(), 0);
+      QCOMPARE(bar->Position(), 122);
+      QCOMPARE(bar->SmallChange(), 1);
+      QCOMPARE(bar->LargeChange(), 1);
+      QCOMPARE(bar->size(), QSize(16, 121));
+    }
+    // Every panel has the window's colour, and no handler ran while the description was applied.
+    const QColor window = WindowColour();
+    QCOMPARE(window, app_shell::ToQColor(app_shell::clBtnFace, form->palette()));
+    for (TPanel* panel : {form->RedPanel, form->GreenPanel, form->BluePanel, form->Panel4}) {
+      QCOMPARE(panel->Color(), app_shell::clBtnFace);
+      QCOMPARE(Shown(panel), window);
+    }
+    QVERIFY(changes.isEmpty());
+    // The panels are no tab stops: the first bar has the focus.
+    QCOMPARE(QApplication::focusWidget(), form->RedBar);
+  }
+
+  void oneStepDownOnRedBarColoursItsPanelAndTheMix() {
+    const QColor window = WindowColour();
+    ClickPart(form->RedBar, QStyle::SC_ScrollBarAddLine);
+    QCOMPARE(changes, QStringList{"RedBar=123"});
+    QCOMPARE(Shown(form->RedPanel), QColor(123, 0, 0));
+    QCOMPARE(Shown(form->Panel4), QColor(123, 122, 122));
+    QCOMPARE(Shown(form->GreenPanel), window);
+    QCOMPARE(Shown(form->BluePanel), window);
+    QCOMPARE(form->GreenLabel->Caption(), QStringLiteral("GreenLabel"));
+    QCOMPARE(form->BlueLabel->Caption(), QStringLiteral("BlueLabel"));
+    QCOMPARE(form->Panel4->Caption(), QStringLiteral("Panel4"));
+    // The label's box follows its new text.
+    QCOMPARE(form->RedLabel->width(), form->RedLabel->fontMetrics().horizontalAdvance(QStringLiteral("123")));
+  }
+
+  void everyWayOfMovingABar_data() {
+    QTest::addColumn<QString>("bar");
+    QTest::addColumn<QList<Qt::Key>>("before");     // keys that bring the bar to where the row starts
+    QTest::addColumn<QStyle::SubControl>("click");  // SC_None: no click
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QStringList>("expected");
+    using Keys = QList<Qt::Key>;
+    QTest::newRow("lower arrow") << "GreenBar" << Keys{} << QStyle::SC_ScrollBarAddLine << Keys{}
+                                 << QStringList{"GreenBar=123"};
+    QTest::newRow("upper arrow") << "BlueBar" << Keys{} << QStyle::SC_ScrollBarSubLine << Keys{}
+                                 << QStringList{"BlueBar=121"};
+    QTest::newRow("trough below the thumb")
+        << "RedBar" << Keys{} << QStyle::SC_ScrollBarAddPage << Keys{} << QStringList{"RedBar=123"};
+    QTest::newRow("trough above the thumb")
+        << "GreenBar" << Keys{} << QStyle::SC_ScrollBarSubPage << Keys{} << QStringList{"GreenBar=121"};
+    QTest::newRow("keys down and up")
+        << "BlueBar" << Keys{} << QStyle::SC_None << Keys{Qt::Key_Down, Qt::Key_Up}
+        << QStringList{"BlueBar=123", "BlueBar=122"};
+    QTest::newRow("page keys") << "RedBar" << Keys{} << QStyle::SC_None
+                               << Keys{Qt::Key_PageDown, Qt::Key_PageUp}
+                               << QStringList{"RedBar=123", "RedBar=122"};
+    QTest::newRow("Home then End") << "GreenBar" << Keys{} << QStyle::SC_None
+                                   << Keys{Qt::Key_Home, Qt::Key_End}
+                                   << QStringList{"GreenBar=0", "GreenBar=255"};
+    QTest::newRow("upper arrow at 0")
+        << "RedBar" << Keys{Qt::Key_Home} << QStyle::SC_ScrollBarSubLine << Keys{} << QStringList{};
+    QTest::newRow("lower arrow at 255")
+        << "BlueBar" << Keys{Qt::Key_End} << QStyle::SC_ScrollBarAddLine << Keys{} << QStringList{};
+    QTest::newRow("thumb clicked without a move")
+        << "GreenBar" << Keys{} << QStyle::SC_ScrollBarSlider << Keys{} << QStringList{};
+    QTest::newRow("keys towards the end it stands at")
+        << "RedBar" << Keys{Qt::Key_End} << QStyle::SC_None
+        << Keys{Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End} << QStringList{};
+    QTest::newRow("keys towards the start it stands at")
+        << "BlueBar" << Keys{Qt::Key_Home} << QStyle::SC_None
+        << Keys{Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp} << QStringList{};
+  }
+  void everyWayOfMovingABar() {
+    QFETCH(QString, bar);
+    QFETCH(QList<Qt::Key>, before);
+    QFETCH(QStyle::SubControl, click);
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QStringList, expected);
+    TScrollBar* moved = Bar(bar);
+    PressKeys(moved, before);
+    changes.clear();
+    // A handler that ran would replace this.
+    LabelOf(moved)->SetCaption(QStringLiteral("unchanged"));
+    if (click != QStyle::SC_None) {
+      const QRect part = PartRect(moved, click);
+      QVERIFY(!part.isEmpty());
+      QTest::mouseClick(moved, Qt::LeftButton, Qt::NoModifier, part.center());
+    }
+    PressKeys(moved, keys);
+    QCOMPARE(changes, expected);
+    if (expected.isEmpty()) QCOMPARE(LabelOf(moved)->Caption(), QStringLiteral("unchanged"));
+  }
+
+  void draggingTheThumbFollowsEveryNewPosition() {
+    TScrollBar* bar = form->GreenBar;
+    const QPoint start = PartRect(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    for (int down = 1; down <= 12; ++down) QTest::mouseMove(bar, start + QPoint(0, down * 2));
+    const QStringList whileDragging = changes;
+    QTest::mouseMove(bar, start + QPoint(1, 24));  // sideways only: the same position
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(1, 24));
+    QCOMPARE(changes, whileDragging);
+    QVERIFY2(changes.size() >= 6, qPrintable(changes.join(' ')));
+    // Each entry is a new position further down, and the handler had shown it.
+    int last = 122;
+    for (const QString& change : changes) {
+      QVERIFY(change.startsWith(QStringLiteral("GreenBar=")));
+      const int position = change.section('=', 1).toInt();
+      QVERIFY2(position > last, qPrintable(changes.join(' ')));
+      last = position;
+    }
+    QCOMPARE(bar->Position(), last);
+    QCOMPARE(Shown(form->GreenPanel), QColor(0, last, 0));
+    QCOMPARE(Shown(form->Panel4), QColor(122, last, 122));
+  }
+
+  void theEndsGiveFullPartsWhiteAndBlack() {
+    for (TScrollBar* bar : {form->RedBar, form->GreenBar, form->BlueBar}) PressKeys(bar, {Qt::Key_End});
+    QCOMPARE(Shown(form->RedPanel), QColor(255, 0, 0));
+    QCOMPARE(Shown(form->GreenPanel), QColor(0, 255, 0));
+    QCOMPARE(Shown(form->BluePanel), QColor(0, 0, 255));
+    QCOMPARE(Shown(form->Panel4), QColor(255, 255, 255));
+    QCOMPARE(form->BlueLabel->Caption(), QStringLiteral("255"));
+    for (TScrollBar* bar : {form->RedBar, form->GreenBar, form->BlueBar}) PressKeys(bar, {Qt::Key_Home});
+    for (TPanel* panel : {form->RedPanel, form->GreenPanel, form->BluePanel, form->Panel4})
+      QCOMPARE(Shown(panel), QColor(0, 0, 0));
+    QCOMPARE(form->RedLabel->Caption(), QStringLiteral("0"));
+    QCOMPARE(form->Panel4->Caption(), QStringLiteral("Panel4"));
+  }
+
+  void tabReachesEachBarInTurnThenTheCloseButton() {
+    QCOMPARE(QApplication::focusWidget(), form->RedBar);
+    QTest::keyClick(form->RedBar, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->GreenBar);
+    QTest::keyClick(form->GreenBar, Qt::Key_Down);
+    QTest::keyClick(form->GreenBar, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->BlueBar);
+    QTest::keyClick(form->BlueBar, Qt::Key_Tab);  // Panel4 is no tab stop
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+    QCOMPARE(changes, QStringList{"GreenBar=123"});
+  }
+
+  void closeButtonClosesButEscapeDoesNot() {
+    QTest::keyClick(form->RedBar, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    app_shell::testing::Click(form->BitBtn1);
+    QVERIFY(!form->isVisible());
+  }
+};
+
+QTEST_MAIN(MixerWindowTest)
+#include "mixer_window_test.moc"
