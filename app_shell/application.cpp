@@ -2,18 +2,18 @@
 
 #include <QLocale>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "application_title.h"
 #include "core/number_text.h"
+#include "shell_style.h"
 
 namespace app_shell {
 
 TApplication Application;
 
 void ConfigureDesktop() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  QApplication::setStyle(new ShellStyle);
   const QString separator = QLocale::system().decimalPoint();
   SetDecimalSeparator(separator.isEmpty() ? std::string(".") : separator.toStdString());
 }

@@ -1,6 +1,7 @@
 // The controls on the offscreen platform, driven by real mouse and key events.
 
 #include <QAccessible>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include "app_shell/bit_btn.h"
@@ -194,6 +195,21 @@ class ControlsTest : public QObject {
     QCOMPARE(bar->Position(), 0);
     QTest::keyClick(bar, Qt::Key_Up);
     QCOMPARE(form->calls, QStringList({"Clicked(ScrollBar1)", "Clicked(ScrollBar1)"}));
+  }
+
+  void scrollBarThumbIsSquareAtLeast() {
+    auto* bar = Find<TScrollBar>("ScrollBar1");
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect thumb =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    QVERIFY2(thumb.height() >= bar->width(), qPrintable(QString::number(thumb.height())));
   }
 
   void labelsSizeAndWrap() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace app_shell {
+
+// Qt's "Windows" style with the measures of the class library's controls where they differ.
+class ShellStyle : public QProxyStyle {
+ public:
+  ShellStyle();
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+};
+
+}  // namespace app_shell
