@@ -40,6 +40,9 @@ QStringList TListBox::Items() const {
 void TListBox::SetItems(const QStringList& items) {
   clear();
   addItems(items);
+  // No current item either: else the view makes the first item current, unselected, when the list first
+  // takes the focus, and Home or Up cannot select it.
+  setCurrentIndex(QModelIndex());
 }
 
 void TListBox::SetItemHeight(int height) {
@@ -59,6 +62,12 @@ void TListBox::SetItemIndex(int index) {
     return;
   }
   setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+QModelIndex TListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // With no current item the view starts every move at the first item; End still goes to the last.
+  if (action == MoveEnd && !currentIndex().isValid() && count() > 0) return indexFromItem(item(count() - 1));
+  return QListWidget::moveCursor(action, modifiers);
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {

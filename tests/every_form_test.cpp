@@ -8,6 +8,7 @@
 #include "color_mixer/form1.h"
 #include "logic_quiz/form1.h"
 #include "restaurant_order/form1.h"
+#include "units_match/form1.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const std::vector<ProgramForm>& Programs() {
       {"logic_quiz", Creator<logic_quiz::TForm1>(), QStringLiteral("Form1"), {928, 480}},
       {"restaurant_order", Creator<restaurant_order::TForm1>(), QStringLiteral("Ресторан"), {928, 480}},
       {"color_mixer", Creator<color_mixer::TForm1>(), QStringLiteral("Form1"), {928, 480}},
+      {"units_match", Creator<units_match::TForm1>(), QStringLiteral("Form1"), {581, 296}},
   };
   return programs;
 }

@@ -176,6 +176,26 @@ class ControlsTest : public QObject {
     QCOMPARE(list->ItemIndex(), 1);
   }
 
+  void listFirstKeySelectsFromNoSelection_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("itemIndex");
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+    QTest::newRow("End") << int(Qt::Key_End) << 2;
+  }
+  void listFirstKeySelectsFromNoSelection() {
+    QFETCH(int, key);
+    QFETCH(int, itemIndex);
+    auto* list = Find<TListBox>("ListBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->ItemIndex(), itemIndex);
+    list->SetItemIndex(-1);  // cleared by the program: the same again
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(list->ItemIndex(), itemIndex);
+  }
+
   void listItemIndex() {
     auto* list = Find<TListBox>("ListBox1");
     Click(list->viewport());

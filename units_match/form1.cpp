@@ -1,0 +1,37 @@
+#include "form1.h"
+
+#include "app_shell/message_box.h"
+
+namespace units_match {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() : TForm(QStringLiteral(":/units_match/form1.json")) {}
+
+void TForm1::FindControls() {
+  Label1 = Control<app_shell::TLabel>("Label1");
+  Label2 = Control<app_shell::TLabel>("Label2");
+  Label3 = Control<app_shell::TLabel>("Label3");
+  Label4 = Control<app_shell::TLabel>("Label4");
+  ListBox1 = Control<app_shell::TListBox>("ListBox1");
+  ListBox2 = Control<app_shell::TListBox>("ListBox2");
+  BitBtn1 = Control<app_shell::TBitBtn>("BitBtn1");
+}
+
+void TForm1::FormCreate(TObject*) { Matching_.FormCreate(); }
+
+void TForm1::ListBox1KeyPress(TObject*, char16_t& Key) {
+  Matching_.ListBox1KeyPress(Key, ListBox1->ItemIndex());
+  SetActiveControl(ListBox2);
+}
+
+void TForm1::ListBox2KeyPress(TObject*, char16_t&) {
+  const Judgement judgement = Matching_.ListBox2KeyPress(ListBox2->ItemIndex());
+  // The verdict is on the label before the end message opens, so it shows behind the box.
+  Label4->SetCaption(QString::fromUtf8(judgement.verdict.data(), judgement.verdict.size()));
+  if (judgement.endMessage) app_shell::ShowMessage(*judgement.endMessage);
+  ListBox2->SetItemIndex(-1);
+  SetActiveControl(ListBox1);
+}
+
+}  // namespace units_match
