@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 
 SANITIZE_DIR ?= build-sanitize
 
-.PHONY: deps build run test test-sanitize screenshot
+.PHONY: deps build run test test-sanitize package screenshot
 
 deps:
 	scripts/install-deps
@@ -30,6 +30,10 @@ test-sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The Debian package of all six programs, in $(BUILD_DIR).
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR) docs/screenshots $(PROGRAMS)

@@ -18,9 +18,10 @@ void ConfigureDesktop() {
   SetDecimalSeparator(separator.isEmpty() ? std::string(".") : separator.toStdString());
 }
 
-void TApplication::Initialize(const char* programPath) {
+void TApplication::Initialize(const char* programPath, const char* desktopFileName) {
   argv_[0] = const_cast<char*>(programPath);
   qt_ = std::make_unique<QApplication>(argc_, argv_);
+  if (desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
   ConfigureDesktop();
 }
 

@@ -13,7 +13,8 @@ namespace app_shell {
 class TApplication {
  public:
   // Starts Qt with the program's path only: no command-line option reaches Qt or the program.
-  void Initialize(const char* programPath);
+  // desktopFileName: the program's reverse-DNS desktop id, which ties its windows to its menu entry.
+  void Initialize(const char* programPath, const char* desktopFileName = nullptr);
 
   // Creates the form, applies its description and runs its OnCreate handler. The first form created is the
   // main window. A description that cannot be applied stops the start-up with a message naming the place.

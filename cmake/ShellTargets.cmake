@@ -14,9 +14,13 @@ function(add_qt_library name)
 endfunction()
 
 # One program: <name>_logic (plain C++), <name>_form (TForm1 with its form description compiled in as the
-# resource :/<name>/<description>) and the executable <name> from main.cpp.
+# resource :/<name>/<description>) and the executable <name> from main.cpp. ID is its reverse-DNS desktop id;
+# its desktop entry, metainfo and icon are in desktop/ (see DesktopIntegration.cmake).
 function(add_shell_program)
-  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;DESCRIPTION" "LOGIC;FORM;ASSETS")
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;ID;DESCRIPTION" "LOGIC;FORM;ASSETS")
+  if(NOT ARG_ID)
+    message(FATAL_ERROR "${ARG_NAME}: add_shell_program needs its desktop ID")
+  endif()
   foreach(file IN LISTS ARG_DESCRIPTION ARG_ASSETS)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
       message(FATAL_ERROR "${ARG_NAME}: ${file} is missing")
@@ -29,6 +33,8 @@ function(add_shell_program)
   qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} FILES ${ARG_DESCRIPTION})
   add_executable(${ARG_NAME} main.cpp)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_NAME}_form)
+  target_compile_definitions(${ARG_NAME} PRIVATE DESKTOP_FILE_NAME="${ARG_ID}")
+  add_desktop_integration(PROGRAM ${ARG_NAME} ID ${ARG_ID})
 endfunction()
 
 # A QtTest executable run by CTest on Qt's offscreen platform with the C locale; ENVIRONMENT adds or

@@ -3,7 +3,7 @@
 
 int main(int, char* argv[]) {
   using app_shell::Application;
-  Application.Initialize(argv[0]);
+  Application.Initialize(argv[0], DESKTOP_FILE_NAME);
   Application.CreateForm(units_match::Form1);
   return Application.Run();
 }

@@ -1,0 +1,43 @@
+# Installing a program as desktop software: the executable, its desktop entry, its AppStream metainfo and its
+# icon (an SVG of ours and a 48x48 PNG drawn from it at build time).
+include(GNUInstallDirs)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+# The data directory of the installed programs (season_pictures' pictures live below it).
+set(PROGRAMS_DATA_DIR ${CMAKE_INSTALL_DATADIR}/six-desktop-programs)
+
+# All desktop entries and metainfo files, as built, for the validators.
+set_property(GLOBAL PROPERTY DESKTOP_ENTRIES "")
+set_property(GLOBAL PROPERTY METAINFO_FILES "")
+
+function(add_desktop_integration)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "PROGRAM;ID" "")
+  set(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
+  set(build_dir ${CMAKE_CURRENT_BINARY_DIR}/desktop)
+  foreach(file ${ARG_ID}.desktop.in ${ARG_ID}.metainfo.xml icon.svg)
+    if(NOT EXISTS ${source_dir}/${file})
+      message(FATAL_ERROR "${ARG_PROGRAM}: desktop/${file} is missing")
+    endif()
+  endforeach()
+
+  # @PROGRAM_DATA_DIR@ in an entry is the program's installed data directory.
+  set(PROGRAM_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/six-desktop-programs/${ARG_PROGRAM})
+  configure_file(${source_dir}/${ARG_ID}.desktop.in ${build_dir}/${ARG_ID}.desktop @ONLY)
+  configure_file(${source_dir}/${ARG_ID}.metainfo.xml ${build_dir}/${ARG_ID}.metainfo.xml COPYONLY)
+  set_property(GLOBAL APPEND PROPERTY DESKTOP_ENTRIES ${build_dir}/${ARG_ID}.desktop)
+  set_property(GLOBAL APPEND PROPERTY METAINFO_FILES ${build_dir}/${ARG_ID}.metainfo.xml)
+
+  add_custom_command(OUTPUT ${build_dir}/${ARG_ID}.png
+    COMMAND ${RSVG_CONVERT} --width 48 --height 48 --output ${build_dir}/${ARG_ID}.png ${source_dir}/icon.svg
+    DEPENDS ${source_dir}/icon.svg
+    COMMENT "Drawing the 48x48 icon of ${ARG_PROGRAM}")
+  add_custom_target(${ARG_PROGRAM}_icon ALL DEPENDS ${build_dir}/${ARG_ID}.png)
+
+  install(TARGETS ${ARG_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${build_dir}/${ARG_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${build_dir}/${ARG_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${source_dir}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${ARG_ID}.svg)
+  install(FILES ${build_dir}/${ARG_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+endfunction()
