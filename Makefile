@@ -1,5 +1,5 @@
 # The two commands of the README: `make run [PROGRAM=name]` and `make test`.
-PROGRAMS := logic_quiz restaurant_order color_mixer units_match
+PROGRAMS := logic_quiz restaurant_order color_mixer units_match season_pictures
 PROGRAM ?= logic_quiz
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -15,9 +15,10 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# A program runs in its build directory: season_pictures finds its pictures there, in ris/.
 run: build
 	$(if $(filter $(PROGRAM),$(PROGRAMS)),,$(error PROGRAM must be one of: $(PROGRAMS)))
-	$(BUILD_DIR)/$(PROGRAM)/$(PROGRAM)
+	cd $(BUILD_DIR)/$(PROGRAM) && ./$(PROGRAM)
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

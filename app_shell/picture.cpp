@@ -10,7 +10,10 @@
 #include <QImageReader>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
+#include "core/bitmap_rows.h"
 #include "exception.h"
 
 namespace app_shell {
@@ -19,6 +22,11 @@ namespace {
 
 // A bitmap larger than this many megabytes of pixels is refused before it is allocated.
 constexpr int kAllocationLimitMegabytes = 256;
+// A file larger than the limit plus room for headers and palette cannot hold a bitmap within the limit
+// (its decoded image takes at least as many bytes as its rows), so it is refused before it is read.
+constexpr qint64 kFileSizeLimit = (qint64{kAllocationLimitMegabytes} + 1) * 1024 * 1024;
+
+constexpr const char* kNotValid = "Bitmap image is not valid";
 
 [[noreturn]] void CannotOpen(const QString& path, const QString& reason) {
   throw Exception(QStringLiteral("Cannot open file \"%1\". %2")
@@ -26,30 +34,39 @@ constexpr int kAllocationLimitMegabytes = 256;
                       .toStdString());
 }
 
-QByteArray ReadRegularFile(const QString& path) {
+// Closes the file when the reading ends, by return or by throw.
+struct OpenFile {
+  int fd;
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The file's bytes; none when it holds more than `sizeLimit` bytes.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 sizeLimit) {
   // Non-blocking, so that a FIFO or a device never stalls the window; anything but a regular file fails.
   const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) CannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
+  const OpenFile file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) CannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
   struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-    ::close(fd);
-    CannotOpen(path, QStringLiteral("Not a regular file"));
+  if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    CannotOpen(path, S_ISDIR(status.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
+                                             : QStringLiteral("Not a regular file"));
   }
+  if (status.st_size > sizeLimit) return std::nullopt;
   QByteArray data;
+  data.reserve(static_cast<qsizetype>(status.st_size));
   char chunk[65536];
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    const ssize_t got = ::read(file.fd, chunk, sizeof chunk);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      CannotOpen(path, QString::fromLocal8Bit(std::strerror(error)));
+      CannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     data.append(chunk, static_cast<qsizetype>(got));
+    if (data.size() > sizeLimit) return std::nullopt;  // it grew while being read
   }
-  ::close(fd);
   return data;
 }
 
@@ -60,14 +77,18 @@ void TPicture::LoadFromFile(const QString& path) {
   if (extension != QLatin1String("bmp")) {
     throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
   }
-  QByteArray data = ReadRegularFile(path);
-  QBuffer buffer(&data);
+  std::optional<QByteArray> data = ReadRegularFile(path, kFileSizeLimit);
+  if (!data ||
+      BitmapRowsMissing(std::string_view(data->constData(), static_cast<std::size_t>(data->size())))) {
+    throw Exception(kNotValid);
+  }
+  QBuffer buffer(&*data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
   reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(kAllocationLimitMegabytes);
   QImage loaded = reader.read();
-  if (loaded.isNull()) throw Exception("Bitmap image is not valid");
+  if (loaded.isNull()) throw Exception(kNotValid);
   image_ = std::move(loaded);
   if (changed_) changed_();
 }

@@ -21,9 +21,16 @@ function(add_desktop_integration)
     endif()
   endforeach()
 
-  # @PROGRAM_DATA_DIR@ in an entry is the program's installed data directory.
+  # @PROGRAM_DATA_DIR@ in an entry is the program's installed data directory. The build tree's copy, for the
+  # validators, names the configured prefix; the installed one is written at install time, under the prefix
+  # actually installed to (cpack installs under /usr).
   set(PROGRAM_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/six-desktop-programs/${ARG_PROGRAM})
   configure_file(${source_dir}/${ARG_ID}.desktop.in ${build_dir}/${ARG_ID}.desktop @ONLY)
+  set(installed_entry "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${ARG_ID}.desktop")
+  install(CODE "
+    set(PROGRAM_DATA_DIR \"\${CMAKE_INSTALL_PREFIX}/${PROGRAMS_DATA_DIR}/${ARG_PROGRAM}\")
+    message(STATUS \"Installing: ${installed_entry}\")
+    configure_file(\"${source_dir}/${ARG_ID}.desktop.in\" \"${installed_entry}\" @ONLY)")
   configure_file(${source_dir}/${ARG_ID}.metainfo.xml ${build_dir}/${ARG_ID}.metainfo.xml COPYONLY)
   set_property(GLOBAL APPEND PROPERTY DESKTOP_ENTRIES ${build_dir}/${ARG_ID}.desktop)
   set_property(GLOBAL APPEND PROPERTY METAINFO_FILES ${build_dir}/${ARG_ID}.metainfo.xml)
@@ -35,7 +42,6 @@ function(add_desktop_integration)
   add_custom_target(${ARG_PROGRAM}_icon ALL DEPENDS ${build_dir}/${ARG_ID}.png)
 
   install(TARGETS ${ARG_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${build_dir}/${ARG_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${build_dir}/${ARG_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${source_dir}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${ARG_ID}.svg)

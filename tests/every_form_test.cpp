@@ -8,6 +8,7 @@
 #include "color_mixer/form1.h"
 #include "logic_quiz/form1.h"
 #include "restaurant_order/form1.h"
+#include "season_pictures/form1.h"
 #include "units_match/form1.h"
 
 namespace {
@@ -30,6 +31,7 @@ const std::vector<ProgramForm>& Programs() {
       {"restaurant_order", Creator<restaurant_order::TForm1>(), QStringLiteral("Ресторан"), {928, 480}},
       {"color_mixer", Creator<color_mixer::TForm1>(), QStringLiteral("Form1"), {928, 480}},
       {"units_match", Creator<units_match::TForm1>(), QStringLiteral("Form1"), {581, 296}},
+      {"season_pictures", Creator<season_pictures::TForm1>(), QStringLiteral("Картинки"), {928, 480}},
   };
   return programs;
 }

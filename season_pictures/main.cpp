@@ -1,0 +1,9 @@
+#include "app_shell/application.h"
+#include "season_pictures/form1.h"
+
+int main(int, char* argv[]) {
+  using app_shell::Application;
+  Application.Initialize(argv[0], DESKTOP_FILE_NAME);
+  Application.CreateForm(season_pictures::Form1);
+  return Application.Run();
+}
