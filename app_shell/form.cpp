@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QTimer>
 
 #include "radio_group.h"
@@ -65,6 +66,12 @@ bool TForm::event(QEvent* event) {
     FocusFirstTabStop();
   }
   return QWidget::event(event);
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+  // Over the background that Qt has filled in, under the controls.
+  QPainter painter(this);
+  canvas_.PaintOn(painter);
 }
 
 void TForm::PlaceOuterFrame() {
