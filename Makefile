@@ -1,5 +1,5 @@
 # The two commands of the README: `make run [PROGRAM=name]` and `make test`.
-PROGRAMS := logic_quiz
+PROGRAMS := logic_quiz shape_painter
 PROGRAM ?= logic_quiz
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)

@@ -6,6 +6,7 @@
 #include "app_shell/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
+#include "shape_painter/form1.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ std::function<std::unique_ptr<app_shell::TForm>()> Creator() {
 const std::vector<ProgramForm>& Programs() {
   static const std::vector<ProgramForm> programs{
       {"logic_quiz", Creator<logic_quiz::TForm1>(), QStringLiteral("Form1"), {928, 480}},
+      {"shape_painter", Creator<shape_painter::TForm1>(), QStringLiteral("Form1"), {928, 480}},
   };
   return programs;
 }
