@@ -1,5 +1,5 @@
 # The two commands of the README: `make run [PROGRAM=name]` and `make test`.
-PROGRAMS := logic_quiz restaurant_order color_mixer units_match season_pictures
+PROGRAMS := logic_quiz restaurant_order color_mixer units_match season_pictures shape_painter
 PROGRAM ?= logic_quiz
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)

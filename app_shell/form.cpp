@@ -1,6 +1,8 @@
 #include "form.h"
 
 #include <QEvent>
+#include <QPainter>
+
 #include "radio_group.h"
 #include "window_frame.h"
 
@@ -58,10 +60,17 @@ bool TForm::event(QEvent* event) {
   return QWidget::event(event);
 }
 
+void TForm::paintEvent(QPaintEvent*) {
+  // Over the background that Qt has filled in, under the controls.
+  QPainter painter(this);
+  canvas_.PaintOn(painter);
+}
+
 void TForm::PlaceOuterFrame() {
   // Qt's resize() sets the client size; the description gives the outer size. The frame is known only
   // once the window manager has framed the window, so this waits for it, at start only.
   outerPlacementStarted_ = true;
+  if (outerBounds_.isEmpty()) return;  // a form without a description keeps its own size
   WhenFramed(*this, [this] {
     const QRect frame = frameGeometry();
     const QRect client = geometry();

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "canvas.h"
 #include "core/colors.h"
 #include "events.h"
 #include "form_description_error.h"
@@ -42,6 +43,9 @@ class TForm : public QWidget {
   int Height() const { return frameGeometry().height(); }
   void SetBounds(int left, int top, int width, int height);
 
+  // The drawing surface of the client area; what is drawn on it stays through repaints.
+  TCanvas& Canvas() { return canvas_; }
+
   // Moves the input focus to the control (for a radio group: to its selected item).
   void SetActiveControl(QWidget* control);
 
@@ -63,6 +67,7 @@ class TForm : public QWidget {
   }
 
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QWidget* FindChildControl(const char* name) const;
@@ -72,10 +77,11 @@ class TForm : public QWidget {
 
   QString descriptionPath_;
   TColor color_ = clBtnFace;
-  QRect outerBounds_{192, 107, 0, 0};
+  QRect outerBounds_;
   bool outerPlacementStarted_ = false;
   bool activatedOnce_ = false;
   QList<QWidget*> tabChain_;
+  TCanvas canvas_{*this};
 };
 
 // The name of a form or control kind without its namespace ("TForm1", "TLabel").

@@ -9,6 +9,7 @@
 #include "logic_quiz/form1.h"
 #include "restaurant_order/form1.h"
 #include "season_pictures/form1.h"
+#include "shape_painter/form1.h"
 #include "units_match/form1.h"
 
 namespace {
@@ -32,6 +33,7 @@ const std::vector<ProgramForm>& Programs() {
       {"color_mixer", Creator<color_mixer::TForm1>(), QStringLiteral("Form1"), {928, 480}},
       {"units_match", Creator<units_match::TForm1>(), QStringLiteral("Form1"), {581, 296}},
       {"season_pictures", Creator<season_pictures::TForm1>(), QStringLiteral("Картинки"), {928, 480}},
+      {"shape_painter", Creator<shape_painter::TForm1>(), QStringLiteral("Form1"), {928, 480}},
   };
   return programs;
 }
