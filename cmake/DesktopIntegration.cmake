@@ -1,5 +1,5 @@
-# Installing a program as desktop software: the executable, its desktop entry, its AppStream metainfo and its
-# icon (an SVG of ours and a 48x48 PNG drawn from it at build time).
+# Installing a program as desktop software: the executable, its desktop entry, its AppStream metainfo, its
+# icon (an SVG of ours and a 48x48 PNG drawn from it at build time) and its manual page.
 include(GNUInstallDirs)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -15,7 +15,7 @@ function(add_desktop_integration)
   cmake_parse_arguments(PARSE_ARGV 0 ARG "" "PROGRAM;ID" "")
   set(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/desktop)
   set(build_dir ${CMAKE_CURRENT_BINARY_DIR}/desktop)
-  foreach(file ${ARG_ID}.desktop.in ${ARG_ID}.metainfo.xml icon.svg)
+  foreach(file ${ARG_ID}.desktop.in ${ARG_ID}.metainfo.xml icon.svg ${ARG_PROGRAM}.1)
     if(NOT EXISTS ${source_dir}/${file})
       message(FATAL_ERROR "${ARG_PROGRAM}: desktop/${file} is missing")
     endif()
@@ -39,11 +39,15 @@ function(add_desktop_integration)
     COMMAND ${RSVG_CONVERT} --width 48 --height 48 --output ${build_dir}/${ARG_ID}.png ${source_dir}/icon.svg
     DEPENDS ${source_dir}/icon.svg
     COMMENT "Drawing the 48x48 icon of ${ARG_PROGRAM}")
-  add_custom_target(${ARG_PROGRAM}_icon ALL DEPENDS ${build_dir}/${ARG_ID}.png)
+  add_custom_command(OUTPUT ${build_dir}/${ARG_PROGRAM}.1.gz
+    COMMAND gzip --best --no-name --stdout ${source_dir}/${ARG_PROGRAM}.1 > ${build_dir}/${ARG_PROGRAM}.1.gz
+    DEPENDS ${source_dir}/${ARG_PROGRAM}.1)
+  add_custom_target(${ARG_PROGRAM}_desktop_files ALL DEPENDS ${build_dir}/${ARG_ID}.png ${build_dir}/${ARG_PROGRAM}.1.gz)
 
   install(TARGETS ${ARG_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${build_dir}/${ARG_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${source_dir}/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME ${ARG_ID}.svg)
   install(FILES ${build_dir}/${ARG_ID}.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
+  install(FILES ${build_dir}/${ARG_PROGRAM}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
