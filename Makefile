@@ -5,8 +5,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 SANITIZE_DIR ?= build-sanitize
+BENCH_ROUNDS ?= 20
+BENCH_CALLGRIND_ROUNDS ?= 3
 
-.PHONY: deps build run test test-sanitize screenshot
+.PHONY: deps build run test test-sanitize screenshot bench
 
 deps:
 	scripts/install-deps
@@ -33,3 +35,8 @@ test-sanitize: deps
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR) docs/screenshots $(PROGRAMS)
+
+# Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
+bench: build
+	scripts/install-deps bench
+	scripts/with-x11-desktop bench/run $(BUILD_DIR) bench/results.md $(BENCH_ROUNDS) $(BENCH_CALLGRIND_ROUNDS)
