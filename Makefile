@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 SANITIZE_DIR ?= build-sanitize
-BENCH_ROUNDS ?= 20
+BENCH_ROUNDS ?= 40
 BENCH_CALLGRIND_ROUNDS ?= 3
 
 .PHONY: deps build run test test-sanitize screenshot bench
