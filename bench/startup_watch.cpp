@@ -26,8 +26,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 extern char** environ;
@@ -130,9 +130,8 @@ class Watch {
     const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_VISIBILITY_CHANGE |
                                XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-    const xcb_damage_damage_t damage = xcb_generate_id(connection_);
-    xcb_damage_create(connection_, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    tracked_[window] = damage;
+    xcb_damage_create(connection_, xcb_generate_id(connection_), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    tracked_.insert(window);
     CheckOwner(window);
   }
 
@@ -162,7 +161,7 @@ class Watch {
   int damageEvent_ = -1;
   pid_t pid_ = 0;
   Clock::time_point start_;
-  std::map<xcb_window_t, xcb_damage_damage_t> tracked_;
+  std::set<xcb_window_t> tracked_;
   xcb_window_t window_ = XCB_NONE;
   std::optional<double> viewableMs_;
   std::optional<double> paintMs_;
