@@ -5,8 +5,10 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 SANITIZE_DIR ?= build-sanitize
+BENCH_ROUNDS ?= 40
+BENCH_CALLGRIND_ROUNDS ?= 3
 
-.PHONY: deps build run test test-sanitize package screenshot
+.PHONY: deps build run test test-sanitize package screenshot bench
 
 deps:
 	scripts/install-deps
@@ -38,3 +40,8 @@ package: build
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR) docs/screenshots $(PROGRAMS)
+
+# Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
+bench: build
+	scripts/install-deps bench
+	scripts/with-x11-desktop bench/run $(BUILD_DIR) bench/results.md $(BENCH_ROUNDS) $(BENCH_CALLGRIND_ROUNDS)

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +21,17 @@ namespace {
 // Value properties depend on range or item properties, so they are applied after all others.
 const QSet<QString> kAppliedLast{QStringLiteral("ItemIndex"), QStringLiteral("Position"),
                                  QStringLiteral("Checked")};
+
+// A letter or "_", then letters, digits and "_"; ASCII only. Checked by hand: a regular expression
+// costs its compilation at every start.
+bool IsIdentifier(const QString& name) {
+  const auto letter = [](QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+  };
+  if (name.isEmpty() || !letter(name[0])) return false;
+  return std::all_of(name.begin() + 1, name.end(),
+                     [&](QChar c) { return letter(c) || (c >= u'0' && c <= u'9'); });
+}
 
 struct BoundEvent {
   QString place;
@@ -226,7 +236,6 @@ class Loader {
   void CreateControls(const QJsonValue& controls) {
     if (controls.isUndefined()) return;
     if (!controls.isArray()) Fail(QStringLiteral("\"controls\""), QStringLiteral("expected an array"));
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     QSet<QString> names;
     int position = 0;
     for (const QJsonValue& entry : controls.toArray()) {
@@ -236,8 +245,7 @@ class Loader {
       CheckKeys(object, {"kind", "name", "properties", "events"}, place);
       const QString name = RequireString(object, "name", place);
       place += QStringLiteral(" \"%1\"").arg(name);
-      if (!identifier.match(name).hasMatch())
-        Fail(place, QStringLiteral("a control name must be an identifier"));
+      if (!IsIdentifier(name)) Fail(place, QStringLiteral("a control name must be an identifier"));
       if (names.contains(name)) Fail(place, QStringLiteral("a second control of this name"));
       names.insert(name);
       const QString kind = RequireString(object, "kind", place);

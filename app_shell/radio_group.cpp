@@ -53,10 +53,11 @@ void TRadioGroup::SetItems(const QStringList& items) {
     button->installEventFilter(this);
     group_.addButton(button, i);
     buttons_.append(button);
-    button->show();
   }
   UpdateTabStops();
+  // Placed before they are shown: Qt sizes a shown widget that has no size yet to its text first.
   ArrangeItems();
+  for (QRadioButton* button : buttons_) button->show();
 }
 
 void TRadioGroup::SetItemIndex(int index) {

@@ -116,6 +116,22 @@ class FormLoaderTest : public QObject {
     QTest::newRow("duplicate name") << QByteArray(R"({"class": "TestForm", "name": "Form1", "controls": [
              {"kind": "TLabel", "name": "A"}, {"kind": "TButton", "name": "A"}]})")
                                     << QStringList{"controls[1] \"A\"", "second control of this name"};
+    QTest::newRow("name starting with a digit")
+        << QByteArray(
+               R"({"class": "TestForm", "name": "Form1", "controls": [{"kind": "TLabel", "name": "1A"}]})")
+        << QStringList{"controls[0] \"1A\"", "identifier"};
+    QTest::newRow("name with a space")
+        << QByteArray(
+               R"({"class": "TestForm", "name": "Form1", "controls": [{"kind": "TLabel", "name": "A 1"}]})")
+        << QStringList{"\"A 1\"", "identifier"};
+    QTest::newRow("name ending in a newline")
+        << QByteArray(
+               R"({"class": "TestForm", "name": "Form1", "controls": [{"kind": "TLabel", "name": "A\n"}]})")
+        << QStringList{"identifier"};
+    QTest::newRow("name with a Cyrillic letter")
+        << QByteArray(
+               R"({"class": "TestForm", "name": "Form1", "controls": [{"kind": "TLabel", "name": "Метка1"}]})")
+        << QStringList{"identifier"};
     QTest::newRow("duplicate tab order") << QByteArray(R"({"class": "TestForm", "name": "Form1", "controls": [
              {"kind": "TButton", "name": "A", "properties": {"TabOrder": 0}},
              {"kind": "TButton", "name": "B", "properties": {"TabOrder": 0}}]})")

@@ -1,0 +1,40 @@
+#pragma once
+
+// A bare Qt window to compare a program's start-up with: the same window (place, size, caption, font,
+// style, controls with their texts) written straight in Qt Widgets, as generated window code would build
+// it, with no form description and no shell of ours.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRect>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+namespace reference {
+
+// Starts Qt, builds the window of the given caption with `build`, shows it and runs the event loop.
+int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build);
+
+QLabel* Label(QWidget& window, const QRect& bounds, const QString& text, bool wordWrap = false);
+// A raised, framed box with its text centred.
+QLabel* Panel(QWidget& window, const QRect& bounds, const QString& text = {});
+// A framed group of radio buttons laid out in columns, filled top to bottom.
+QGroupBox* RadioGroup(QWidget& window, const QRect& bounds, const QString& title, const QStringList& items,
+                      int columns = 1);
+QPushButton* Button(QWidget& window, const QRect& bounds, const QString& text);
+// A push button that closes the window. No glyph: the style's close icon comes from the icon theme, a
+// search of the disk that would make the reference slower than the program.
+QPushButton* CloseButton(QWidget& window, const QRect& bounds,
+                         const QString& text = QStringLiteral("&Close"));
+QListWidget* List(QWidget& window, const QRect& bounds, const QStringList& items);
+QScrollBar* VerticalBar(QWidget& window, const QRect& bounds, int maximum, int value);
+QCheckBox* CheckBox(QWidget& window, const QRect& bounds, const QString& text);
+// An empty picture box.
+QLabel* Image(QWidget& window, const QRect& bounds);
+
+}  // namespace reference
