@@ -38,3 +38,6 @@ package: build
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR) docs/screenshots $(PROGRAMS)
+	scripts/screenshot --scale 1.5 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
+	scripts/screenshot --scale 2 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
+	scripts/screenshot --dark $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
