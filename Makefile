@@ -40,6 +40,9 @@ package: build
 
 screenshot: build
 	scripts/screenshot $(BUILD_DIR) docs/screenshots $(PROGRAMS)
+	scripts/screenshot --scale 1.5 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
+	scripts/screenshot --scale 2 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
+	scripts/screenshot --dark $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
 bench: build

@@ -1,5 +1,7 @@
 #include "panel.h"
 
+#include <QEvent>
+
 namespace app_shell {
 
 TPanel::TPanel(QWidget* parent) : QLabel(parent) {
@@ -22,6 +24,12 @@ void TPanel::SetColor(TColor color) {
   color_ = color;
   SetBackgroundColor(*this, color);
   UpdateAccessibleText();
+}
+
+void TPanel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  // A system colour shows as the desktop's palette has it now.
+  if (event->type() == QEvent::PaletteChange) UpdateAccessibleText();
 }
 
 void TPanel::UpdateAccessibleText() {

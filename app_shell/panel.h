@@ -25,6 +25,9 @@ class TPanel : public QLabel, public TControl {
   TColor Color() const { return color_; }
   void SetColor(TColor color);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void UpdateAccessibleText();
 

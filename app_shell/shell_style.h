@@ -10,6 +10,8 @@ class ShellStyle : public QProxyStyle {
   ShellStyle();
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override;
 };
 
 }  // namespace app_shell
