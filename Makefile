@@ -8,7 +8,7 @@ SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-sanitize fuzz package screenshot
+.PHONY: deps build run test test-sanitize test-memcheck fuzz package screenshot
 
 deps:
 	scripts/install-deps
@@ -33,6 +33,17 @@ test-sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The offscreen tests again under valgrind's memcheck: a memory error or any block left at exit, lost or
+# still reachable, fails the test, except the system libraries' own in tests/memcheck/valgrind.supp. The
+# random-event runs send fewer events here. A failing test's valgrind report is printed.
+MEMCHECK_OPTIONS := --error-exitcode=1 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all \
+  --num-callers=40 --suppressions=$(CURDIR)/tests/memcheck/valgrind.supp
+test-memcheck: build
+	rm -f $(BUILD_DIR)/Testing/Temporary/MemoryChecker.*.log
+	RANDOM_EVENTS_COUNT=300 ctest --test-dir $(BUILD_DIR) -T memcheck -L offscreen -j $(JOBS) \
+	  --overwrite "MemoryCheckCommandOptions=$(MEMCHECK_OPTIONS)" || \
+	  { grep -L "ERROR SUMMARY: 0 errors" $(BUILD_DIR)/Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
 # The bitmap header check under libFuzzer for FUZZ_SECONDS, built with clang and both sanitizers, from seeds
 # the build writes; the corpus it grows stays in $(FUZZ_DIR). Fails on a crash, a leak or an input slower
