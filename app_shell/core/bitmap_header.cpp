@@ -10,6 +10,7 @@ namespace {
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kOs2HeaderSize = 64;  // the information header's fields, then OS/2's own
 constexpr std::uint32_t kV4HeaderSize = 108;
 constexpr std::uint32_t kV5HeaderSize = 124;
 
@@ -93,8 +94,8 @@ bool RunLengthCoded(const Header& header) {
 // Where the headers, the colour masks and the palette end: the pixel data cannot start before.
 std::uint64_t HeadersEnd(const Header& header) {
   std::uint64_t end = kFileHeaderSize + header.size;
-  // The information header is followed by the three masks; the later headers hold them.
-  if (header.size == kInfoHeaderSize && header.compression == kBitFields) end += 12;
+  // The information and OS/2 headers are followed by the three masks; the later headers hold them.
+  if (header.size < kV4HeaderSize && header.compression == kBitFields) end += 12;
   if (header.bitCount <= 8) {
     const std::uint64_t colors = header.colorsUsed != 0 ? header.colorsUsed : 1u << header.bitCount;
     end += colors * (header.size == kCoreHeaderSize ? 3 : 4);
@@ -108,8 +109,8 @@ BitmapFault CheckBitmapHeader(std::string_view file) {
   if (file.size() < kFileHeaderSize + 4) return BitmapFault::TooShort;
   if (file[0] != 'B' || file[1] != 'M') return BitmapFault::Signature;
   const std::uint32_t headerSize = Read(file, kFileHeaderSize, 4);
-  if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kV4HeaderSize &&
-      headerSize != kV5HeaderSize) {
+  if (headerSize != kCoreHeaderSize && headerSize != kInfoHeaderSize && headerSize != kOs2HeaderSize &&
+      headerSize != kV4HeaderSize && headerSize != kV5HeaderSize) {
     return BitmapFault::HeaderSize;
   }
   if (file.size() < kFileHeaderSize + headerSize) return BitmapFault::HeaderSize;

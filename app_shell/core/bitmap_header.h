@@ -13,8 +13,8 @@ enum class BitmapFault {
   None,
   TooShort,     // shorter than the file header and the size field of the information header
   Signature,    // does not begin with "BM"
-  HeaderSize,   // not a core (12), information (40), version 4 (108) or version 5 (124) header, or the
-                // file ends inside it
+  HeaderSize,   // not a core (12), information (40), OS/2 (64), version 4 (108) or version 5 (124) header,
+                // or the file ends inside it
   Width,        // 0 or negative
   Height,       // 0, or the most negative number, which has no positive counterpart
   Planes,       // not 1

@@ -65,7 +65,7 @@ std::string BitmapFile(const BitmapLayout& layout, const std::string& pixels) {
     Put(bytes, 70, kSrgb, 4);
   }
   if (layout.headerSize == 124) Put(bytes, 122, 4, 4);  // rendering intent: pictures
-  if (layout.headerSize == 40 && layout.compression == kBitFields) {
+  if ((layout.headerSize == 40 || layout.headerSize == 64) && layout.compression == kBitFields) {
     Append(bytes, masks.red, 4);
     Append(bytes, masks.green, 4);
     Append(bytes, masks.blue, 4);

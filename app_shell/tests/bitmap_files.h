@@ -9,7 +9,8 @@
 namespace app_shell::testing {
 
 struct BitmapLayout {
-  std::uint32_t headerSize = 40;  // 12 (core), 40, 108 or 124; any other number is written as given
+  std::uint32_t headerSize =
+      40;  // 12 (core), 40, 64 (OS/2), 108 or 124; any other number is written as given
   std::int32_t width = 4;
   std::int32_t height = 3;  // negative: rows stored top-down
   int planes = 1;

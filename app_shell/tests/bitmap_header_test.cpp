@@ -92,7 +92,8 @@ class BitmapHeaderTest : public QObject {
     for (int bitCount : {1, 4, 8, 16, 24, 32})
       row(qPrintable(QStringLiteral("%1 bits").arg(bitCount)),
           CompleteBitmap({.width = 7, .bitCount = bitCount}), None);
-    for (std::uint32_t headerSize : {108u, 124u})
+    row("OS/2 header", CompleteBitmap({.headerSize = 64}), None);
+    for (std::uint32_t headerSize : {64u, 108u, 124u})
       row(qPrintable(QStringLiteral("header of %1 bytes, bit fields").arg(headerSize)),
           CompleteBitmap({.headerSize = headerSize, .bitCount = 32, .compression = 3}), None);
     row("16 bits, bit fields", CompleteBitmap({.width = 5, .bitCount = 16, .compression = 3}), None);
@@ -111,7 +112,7 @@ class BitmapHeaderTest : public QObject {
     // Each field out of its range.
     row("a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(17, '\0'), Signature);
     row("signature of an OS/2 bitmap array", Overwritten(CompleteBitmap({}), 0, "BA"), Signature);
-    for (std::uint32_t headerSize : {0u, 52u, 56u, 64u, 0xFFFFFFFFu})
+    for (std::uint32_t headerSize : {0u, 52u, 56u, 0xFFFFFFFFu})
       row(qPrintable(QStringLiteral("header of %1 bytes").arg(headerSize)),
           CompleteBitmap({.headerSize = headerSize}), HeaderSize);
     row("ends inside its header", CompleteBitmap({.headerSize = 124}).substr(0, 100), HeaderSize);
@@ -141,8 +142,12 @@ class BitmapHeaderTest : public QObject {
     row("pixel data inside the header", BitmapFile({.dataOffset = 30}, Rows({})), DataOffset);
     row("pixel data inside the palette", BitmapFile({.bitCount = 8, .dataOffset = 60}, Rows({.bitCount = 8})),
         DataOffset);
-    row("pixel data over the masks",
-        BitmapFile({.bitCount = 32, .compression = 3, .dataOffset = 54}, Rows({})), DataOffset);
+    for (std::uint32_t headerSize : {40u, 64u})
+      row(qPrintable(QStringLiteral("pixel data over the masks after a header of %1 bytes").arg(headerSize)),
+          BitmapFile(
+              {.headerSize = headerSize, .bitCount = 32, .compression = 3, .dataOffset = 14 + headerSize},
+              Rows({.bitCount = 32})),
+          DataOffset);
   }
   void headersAgainstTheFile() {
     QFETCH(QByteArray, file);

@@ -49,7 +49,7 @@ std::vector<Seed> Seeds() {
   for (int bitCount : {1, 4, 8, 24})
     seeds.push_back({"core-" + std::to_string(bitCount),
                      Bytes(CompleteBitmap({.headerSize = 12, .width = 5, .bitCount = bitCount}))});
-  for (std::uint32_t headerSize : {40u, 108u, 124u})
+  for (std::uint32_t headerSize : {40u, 64u, 108u, 124u})
     seeds.push_back(
         {"bitfields-" + std::to_string(headerSize),
          Bytes(CompleteBitmap({.headerSize = headerSize, .width = 3, .bitCount = 32, .compression = 3}))});
