@@ -7,8 +7,10 @@ JOBS ?= $(shell nproc)
 SANITIZE_DIR ?= build-sanitize
 BENCH_ROUNDS ?= 40
 BENCH_CALLGRIND_ROUNDS ?= 3
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: deps build run test test-sanitize package screenshot bench
+.PHONY: deps build run test test-sanitize test-memcheck fuzz package screenshot bench
 
 deps:
 	scripts/install-deps
@@ -33,6 +35,30 @@ test-sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The offscreen tests again under valgrind's memcheck: a memory error or any block left at exit, lost or
+# still reachable, fails the test, except the system libraries' own in tests/memcheck/valgrind.supp. The
+# random-event runs send fewer events here. A failing test's valgrind report is printed.
+MEMCHECK_OPTIONS := --error-exitcode=1 --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all \
+  --num-callers=40 --suppressions=$(CURDIR)/tests/memcheck/valgrind.supp
+test-memcheck: build
+	rm -f $(BUILD_DIR)/Testing/Temporary/MemoryChecker.*.log
+	RANDOM_EVENTS_COUNT=300 ctest --test-dir $(BUILD_DIR) -T memcheck -L offscreen -j $(JOBS) \
+	  --overwrite "MemoryCheckCommandOptions=$(MEMCHECK_OPTIONS)" || \
+	  { grep -L "ERROR SUMMARY: 0 errors" $(BUILD_DIR)/Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
+
+# The bitmap header check under libFuzzer for FUZZ_SECONDS, built with clang and both sanitizers, from seeds
+# the build writes; the corpus it grows stays in $(FUZZ_DIR). Fails on a crash, a leak or an input slower
+# than 10 s (the failing input is left in $(FUZZ_DIR)).
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DFUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target bitmap_fuzzer bitmap_fuzz_seeds
+	rm -rf $(FUZZ_DIR)/bitmap-seeds
+	$(FUZZ_DIR)/tests/fuzz/bitmap_fuzz_seeds $(FUZZ_DIR)/bitmap-seeds
+	mkdir -p $(FUZZ_DIR)/bitmap-corpus
+	$(FUZZ_DIR)/tests/fuzz/bitmap_fuzzer -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	  -use_value_profile=1 -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ \
+	  $(FUZZ_DIR)/bitmap-corpus $(FUZZ_DIR)/bitmap-seeds
 
 # The Debian package of all six programs, in $(BUILD_DIR).
 package: build

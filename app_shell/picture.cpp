@@ -4,27 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
-#include <QImageReader>
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
-#include "core/bitmap_rows.h"
+#include "bitmap_decoder.h"
 #include "exception.h"
 
 namespace app_shell {
 
 namespace {
 
-// A bitmap larger than this many megabytes of pixels is refused before it is allocated.
-constexpr int kAllocationLimitMegabytes = 256;
 // A file larger than the limit plus room for headers and palette cannot hold a bitmap within the limit
 // (its decoded image takes at least as many bytes as its rows), so it is refused before it is read.
-constexpr qint64 kFileSizeLimit = (qint64{kAllocationLimitMegabytes} + 1) * 1024 * 1024;
+constexpr qint64 kFileSizeLimit = (qint64{kBitmapAllocationLimitMegabytes} + 1) * 1024 * 1024;
 
 constexpr const char* kNotValid = "Bitmap image is not valid";
 
@@ -77,17 +72,8 @@ void TPicture::LoadFromFile(const QString& path) {
   if (extension != QLatin1String("bmp")) {
     throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
   }
-  std::optional<QByteArray> data = ReadRegularFile(path, kFileSizeLimit);
-  if (!data ||
-      BitmapRowsMissing(std::string_view(data->constData(), static_cast<std::size_t>(data->size())))) {
-    throw Exception(kNotValid);
-  }
-  QBuffer buffer(&*data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "bmp");
-  reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(kAllocationLimitMegabytes);
-  QImage loaded = reader.read();
+  const std::optional<QByteArray> data = ReadRegularFile(path, kFileSizeLimit);
+  QImage loaded = data ? DecodeBitmap(*data) : QImage();
   if (loaded.isNull()) throw Exception(kNotValid);
   image_ = std::move(loaded);
   if (changed_) changed_();

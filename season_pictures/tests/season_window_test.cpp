@@ -41,7 +41,8 @@ bool PutPicture(const QString& path, int season, QSize size = kBoxSize) {
   return Fixture(season, size).save(path, "BMP");
 }
 
-// A bitmap header claiming the size, followed by `rows` bytes of pixel data.
+// A bitmap header claiming the size, followed by `rows` bytes of pixel data (for coded rows, the size the
+// header states).
 QByteArray Bitmap(QSize claimed, int bitCount, int compression, const QByteArray& rows) {
   const int colours = bitCount <= 8 ? 2 : 0;
   QByteArray bytes(54 + 4 * colours, '\0');
@@ -57,6 +58,7 @@ QByteArray Bitmap(QSize claimed, int bitCount, int compression, const QByteArray
   put(22, static_cast<quint32>(claimed.height()));
   put(26, 1 | static_cast<quint32>(bitCount) << 16);  // one plane, then the bits of a pixel
   put(30, static_cast<quint32>(compression));
+  if (compression != 0) put(34, static_cast<quint32>(rows.size()));
   put(46, static_cast<quint32>(colours));
   return bytes + rows;
 }
@@ -74,6 +76,7 @@ enum class Damage {
   Unreadable,
   EmptyFile,
   TruncatedBitmap,
+  TruncatedRunLengthCoded,
   PngNamedBmp,
   Directory,
   Fifo,
@@ -96,6 +99,11 @@ bool Apply(Damage damage) {
       return WriteFile(kWinter, {});
     case Damage::TruncatedBitmap:
       return QFile::resize(kWinter, QFileInfo(kWinter).size() / 2);
+    case Damage::TruncatedRunLengthCoded:
+      // Two rows of ten pixels of colour 1, each row ended, then the end of the bitmap; cut in the first.
+      return WriteFile(kWinter,
+                       Bitmap({10, 2}, 8, 1, QByteArray("\x0A\x01\x00\x00\x0A\x01\x00\x00\x00\x01", 10))) &&
+             QFile::resize(kWinter, QFileInfo(kWinter).size() - 8);
     case Damage::PngNamedBmp:
       return Fixture(0, kBoxSize).save(kWinter, "PNG");
     case Damage::Directory:
@@ -225,6 +233,7 @@ class SeasonWindowTest : public QObject {
     QTest::newRow("FIFO, never blocks") << Damage::Fifo << QStringLiteral("Not a regular file");
     QTest::newRow("empty file") << Damage::EmptyFile << QString();
     QTest::newRow("truncated bitmap") << Damage::TruncatedBitmap << QString();
+    QTest::newRow("truncated run-length coded bitmap") << Damage::TruncatedRunLengthCoded << QString();
     QTest::newRow("PNG named .bmp") << Damage::PngNamedBmp << QString();
     QTest::newRow("header claims 60000 x 60000") << Damage::HugeHeader << QString();
     QTest::newRow("run-length coded, claims 60000 x 60000") << Damage::HugeRunLengthCoded << QString();
