@@ -38,8 +38,8 @@ function(add_shell_program)
 endfunction()
 
 # A QtTest executable run by CTest on Qt's offscreen platform with the C locale; ENVIRONMENT adds or
-# overrides variables. RUN_AS names a second run of the same executable under another environment. These
-# runs carry the label "offscreen" (make test-memcheck runs them under valgrind).
+# overrides variables ("NAME=set:value"). add_shell_test_run adds another run of the same executable under
+# another environment. These runs carry the label "offscreen" (make test-memcheck runs them under valgrind).
 function(add_shell_test)
   cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT")
   add_executable(${ARG_NAME} ${ARG_SOURCES})
