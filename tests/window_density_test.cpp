@@ -4,9 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -18,35 +15,15 @@
 #include "color_mixer/form1.h"
 #include "season_pictures/form1.h"
 #include "shape_painter/form1.h"
+#include "tests/form_description.h"
 #include "tests/program_forms.h"
 
 using app_shell::TForm;
 using app_shell::testing::Click;
+using program_forms::DescribedControl;
+using program_forms::DescribedControls;
 
 namespace {
-
-// A control as its form description gives it, in 96-dpi pixels.
-struct DescribedControl {
-  QString name;
-  QRect bounds;
-  bool autoSize;  // a label whose box follows its text
-};
-
-std::vector<DescribedControl> DescribedControls(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  std::vector<DescribedControl> controls;
-  for (const QJsonValue control :
-       QJsonDocument::fromJson(file.readAll())[QLatin1String("controls")].toArray()) {
-    const QJsonObject properties = control[QLatin1String("properties")].toObject();
-    auto at = [&](const char* key) { return properties[QLatin1String(key)].toInt(); };
-    controls.push_back({control[QLatin1String("name")].toString(),
-                        QRect(at("Left"), at("Top"), at("Width"), at("Height")),
-                        control[QLatin1String("kind")].toString() == QLatin1String("TLabel") &&
-                            properties[QLatin1String("AutoSize")].toBool(true)});
-  }
-  return controls;
-}
 
 QImage Shown(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
