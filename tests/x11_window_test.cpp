@@ -1,65 +1,171 @@
-// What only a real X11 desktop with a window manager shows: the outer frame geometry, focus and keys
-// through the X server, and a message box centred on the screen.
+// What only a real X11 desktop with a window manager shows, for every program's window under the manager
+// of the run (scripts/with-x11-desktop --wm): the client area fixed by the description whatever frame the
+// manager draws, the controls inside it, the outer size the program reads, the frame placed where the
+// description says, a size the user gives kept, focus and keys through the server, and message boxes
+// centred on the screen by their real frame.
 
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
-#include "app_shell/form_loader.h"
-#include "app_shell/message_box.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
+#include "tests/form_description.h"
+#include "tests/program_forms.h"
+
+using app_shell::TForm;
+
+namespace {
+
+// The frame of the original platform that the client area is measured without: two 4-px borders and a
+// 19-px caption, whatever the window manager draws.
+constexpr QSize kDescribedFrame(8, 27);
+
+// Every size the window takes, from the first one it is shown at.
+class SizesSeen : public QObject {
+ public:
+  explicit SizesSeen(QWidget& window) { window.installEventFilter(this); }
+  QList<QSize> sizes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) sizes.append(static_cast<QResizeEvent*>(event)->size());
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// The window's frame as the window manager drew it, once the manager has framed the window and left it
+// still for 200 ms. QWidget::frameGeometry() can lag behind the manager; the native window's is current.
+QRect SettledFrame(QWidget& window) {
+  QRect last;
+  int still = 0;
+  for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
+    QTest::qWait(50);
+    const QRect frame = window.windowHandle()->frameGeometry();
+    const bool framed = !window.windowHandle()->frameMargins().isNull();
+    still = framed && frame == last ? still + 1 : 0;
+    if (still == 4) return frame;
+    last = frame;
+  }
+  return {};
+}
+
+}  // namespace
 
 class X11WindowTest : public QObject {
   Q_OBJECT
 
+  QString manager;
+  std::unique_ptr<TForm> form;
+
+  QByteArray Where(const QString& what) const { return (manager + QStringLiteral(": ") + what).toUtf8(); }
+
  private slots:
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    manager = qEnvironmentVariable("X11_DESKTOP_WM");
+    QVERIFY2(!manager.isEmpty(), "runs under scripts/with-x11-desktop, which names the window manager");
     app_shell::testing::PrepareDesktop();
   }
 
-  void outerGeometryIsTheDescribedOne() {
-    auto form = app_shell::CreateLoadedForm<logic_quiz::TForm1>();
+  void cleanup() { form.reset(); }
+
+  void windowGeometryFollowsTheDescription_data() { program_forms::AddProgramRows(); }
+  void windowGeometryFollowsTheDescription() {
+    QFETCH(QString, program);
+    form = program_forms::Create(program);
+    QVERIFY(form);
+    const QRect described = program_forms::DescribedBounds(form->DescriptionPath());
+    const QSize client = described.size() - kDescribedFrame;
+    SizesSeen seen(*form);
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
-    // The frame of the window manager counts: the whole window stands at 192,107 and measures 928x480.
-    QTRY_COMPARE(form->frameGeometry(), QRect(192, 107, 928, 480));
-    QVERIFY(form->geometry().height() < 480);
-    QCOMPARE(form->Width(), 928);
-    QCOMPARE(form->Height(), 480);
-    // A size the user chooses later stays.
-    form->resize(700, 300);
+    // The manager's frame goes around the client area, and the frame's corner is where the description puts
+    // it: every one of these managers honours a program's position.
+    const QRect frame = SettledFrame(*form);
+    QVERIFY2(frame.isValid(), Where(QStringLiteral("never framed")));
+    QCOMPARE(frame.topLeft(), described.topLeft());
+    QCOMPARE(QPoint(form->Left(), form->Top()), frame.topLeft());
+    QCOMPARE(form->geometry().size(), client);
+    QCOMPARE(QSize(form->Width(), form->Height()), described.size());
+    for (const program_forms::DescribedControl& control :
+         program_forms::DescribedControls(form->DescriptionPath())) {
+      auto* widget = form->findChild<QWidget*>(control.name, Qt::FindDirectChildrenOnly);
+      QVERIFY2(widget, qPrintable(control.name));
+      QVERIFY2(form->rect().contains(widget->geometry()),
+               Where(QStringLiteral("%1 at %2,%3 %4x%5 is cut by the client area")
+                         .arg(control.name)
+                         .arg(widget->x())
+                         .arg(widget->y())
+                         .arg(widget->width())
+                         .arg(widget->height())));
+    }
+    // Shown at its size from the first frame: no resize once the manager's frame is known.
+    QTest::qWait(300);
+    for (const QSize& size : seen.sizes) QCOMPARE(size, client);
+  }
+
+  void sizeTheUserGivesStays_data() { program_forms::AddProgramRows(); }
+  void sizeTheUserGivesStays() {
+    QFETCH(QString, program);
+    form = program_forms::Create(program);
+    QVERIFY(form && app_shell::testing::ShowAndActivate(*form));
+    QVERIFY(SettledFrame(*form).isValid());
+    // Through the window manager, as when the user drags the frame.
+    QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"),
+                               {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(form->winId()),
+                                QStringLiteral("-e"), QStringLiteral("0,-1,-1,700,300")}),
+             0);
     QTRY_COMPARE(form->geometry().size(), QSize(700, 300));
-    QTest::qWait(200);
+    QTest::qWait(300);
     QCOMPARE(form->geometry().size(), QSize(700, 300));
+    QCOMPARE(QSize(form->Width(), form->Height()), QSize(700, 300) + kDescribedFrame);
   }
 
   void keysThroughTheServer() {
-    auto form = app_shell::CreateLoadedForm<logic_quiz::TForm1>();
-    QVERIFY(app_shell::testing::ShowAndActivate(*form));
-    QTRY_COMPARE(QApplication::focusWidget(), form->BitBtn1);
-    QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+    auto quiz = app_shell::CreateLoadedForm<logic_quiz::TForm1>();
+    QVERIFY(app_shell::testing::ShowAndActivate(*quiz));
+    QTRY_COMPARE(QApplication::focusWidget(), quiz->BitBtn1);
+    QTest::keyClick(quiz->windowHandle(), Qt::Key_Escape);
     QTest::qWait(50);
-    QVERIFY(form->isVisible());
-    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
-    QTRY_VERIFY(!form->isVisible());
+    QVERIFY(quiz->isVisible());
+    QTest::keyClick(quiz->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!quiz->isVisible());
   }
 
+  void messageBoxStandsInTheMiddleOfTheScreen_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("logic_quiz") << QStringLiteral("logic_quiz");
+    QTest::newRow("units_match") << QStringLiteral("units_match");
+  }
   void messageBoxStandsInTheMiddleOfTheScreen() {
-    auto form = app_shell::CreateLoadedForm<logic_quiz::TForm1>();
-    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    QFETCH(QString, program);
+    form = program_forms::Create(program);
+    QVERIFY(form && app_shell::testing::ShowAndActivate(*form));
     app_shell::testing::ModalBoxes boxes;
     QRect boxFrame;
-    boxes.whileOpen = [&] {
-      // Give the window manager time to frame and place the box.
-      QTest::qWait(300);
-      boxFrame = QApplication::activeModalWidget()->frameGeometry();
-    };
-    app_shell::ShowMessage(QStringLiteral("Конец Теста"));
+    boxes.whileOpen = [&] { boxFrame = SettledFrame(*QApplication::activeModalWidget()); };
+    // The program's own way to its end message: the last question answered, or every unit matched.
+    if (program == QLatin1String("logic_quiz")) {
+      app_shell::testing::Click(static_cast<logic_quiz::TForm1&>(*form).RadioGroup5->Item(0));
+    } else {
+      for (int answer = 0; answer < 5 && boxes.Seen().empty(); ++answer) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      }
+    }
     QCOMPARE(boxes.Seen().size(), size_t(1));
     const QPoint offCentre = boxFrame.center() - QApplication::primaryScreen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4,
-             qPrintable(QStringLiteral("%1,%2").arg(offCentre.x()).arg(offCentre.y())));
+             Where(QStringLiteral("the box's frame %1,%2 %3x%4 is off the centre by %5,%6")
+                       .arg(boxFrame.x())
+                       .arg(boxFrame.y())
+                       .arg(boxFrame.width())
+                       .arg(boxFrame.height())
+                       .arg(offCentre.x())
+                       .arg(offCentre.y())));
   }
 };
 
