@@ -4,19 +4,19 @@
 // description says, a size the user gives kept, focus and keys through the server, and message boxes
 // centred on the screen by their real frame.
 
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
 #include "tests/form_description.h"
 #include "tests/program_forms.h"
+#include "tests/settled_frame.h"
 
 using app_shell::TForm;
+using x11_input::SettledFrame;
 
 namespace {
 
@@ -36,22 +36,6 @@ class SizesSeen : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
-
-// The window's frame as the window manager drew it, once the manager has framed the window and left it
-// still for 200 ms. QWidget::frameGeometry() can lag behind the manager; the native window's is current.
-QRect SettledFrame(QWidget& window) {
-  QRect last;
-  int still = 0;
-  for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
-    QTest::qWait(50);
-    const QRect frame = window.windowHandle()->frameGeometry();
-    const bool framed = !window.windowHandle()->frameMargins().isNull();
-    still = framed && frame == last ? still + 1 : 0;
-    if (still == 4) return frame;
-    last = frame;
-  }
-  return {};
-}
 
 }  // namespace
 

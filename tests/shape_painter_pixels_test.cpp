@@ -1,0 +1,92 @@
+// shape_painter paints its shapes sized from the window's Width and Height, so they must come out the same on
+// every desktop, whatever frame its window manager draws. Run on Qt's offscreen platform, this presses the
+// four buttons and writes the client area to SHAPE_PAINTER_REFERENCE; run on a real X11 desktop, it presses
+// them by real clicks through the X server, takes the client area's pixels from the server and compares them
+// with that reference, pixel for pixel.
+
+#include <QDeadlineTimer>
+#include <QScreen>
+#include <QTest>
+
+#include "app_shell/form_loader.h"
+#include "app_shell/testing/window_test.h"
+#include "shape_painter/form1.h"
+#include "tests/settled_frame.h"
+#include "tests/x11_input.h"
+
+namespace {
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+QImage ClientArea(QWidget& window) {
+  const QPixmap shown = OnX11() ? window.screen()->grabWindow(window.winId()) : window.grab();
+  return shown.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels differ, and where the first one is.
+QString Difference(const QImage& shown, const QImage& reference) {
+  if (shown.size() != reference.size())
+    return QStringLiteral("%1x%2, not %3x%4")
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(reference.width())
+        .arg(reference.height());
+  int count = 0;
+  QPoint first;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != reference.pixel(x, y) && count++ == 0) first = QPoint(x, y);
+  if (count == 0) return {};
+  return QStringLiteral("%1 pixels differ, the first at %2,%3").arg(count).arg(first.x()).arg(first.y());
+}
+
+}  // namespace
+
+class ShapePainterPixelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { app_shell::testing::PrepareDesktop(); }
+
+  void fourShapesInTheClientArea() {
+    const QString referencePath = qEnvironmentVariable("SHAPE_PAINTER_REFERENCE");
+    QVERIFY2(!referencePath.isEmpty(), "SHAPE_PAINTER_REFERENCE names the reference picture");
+    auto form = app_shell::CreateLoadedForm<shape_painter::TForm1>();
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    if (OnX11()) QVERIFY(x11_input::SettledFrame(*form).isValid());
+    // The ellipse over the square, with the square's green pen; then the rectangle and the frame.
+    for (QWidget* button : {form->Button2, form->Button1, form->Button3, form->Button4}) {
+      if (OnX11())
+        QVERIFY(x11_input::Click(*button));
+      else
+        app_shell::testing::Click(button);
+      QTRY_VERIFY(button->hasFocus());
+    }
+    if (!OnX11()) {
+      QTest::qWait(100);
+      QVERIFY(ClientArea(*form).save(referencePath));
+      return;
+    }
+    // No button under the pointer, as none is in the reference.
+    QVERIFY(x11_input::MovePointer(form->frameGeometry().bottomRight() + QPoint(20, 20)));
+    const QImage reference(referencePath);
+    QVERIFY2(!reference.isNull(), qPrintable(referencePath));
+    // The last shape may still be on its way to the server.
+    QImage shown;
+    QString difference;
+    for (QDeadlineTimer deadline(3000); !deadline.hasExpired();) {
+      QTest::qWait(100);
+      difference = Difference(shown = ClientArea(*form), reference);
+      if (difference.isEmpty()) break;
+    }
+    if (!difference.isEmpty()) {
+      const QString shownPath = referencePath.chopped(4) + QLatin1Char('-') +
+                                qEnvironmentVariable("X11_DESKTOP_WM") + QStringLiteral(".png");
+      shown.save(shownPath);
+      QFAIL(qPrintable(difference + QStringLiteral("; shown in ") + shownPath));
+    }
+  }
+};
+
+QTEST_MAIN(ShapePainterPixelsTest)
+#include "shape_painter_pixels_test.moc"
