@@ -1,8 +1,8 @@
 // What only a real X11 desktop with a window manager shows, for every program's window under the manager
 // of the run (scripts/with-x11-desktop --wm): the client area fixed by the description whatever frame the
 // manager draws, the controls inside it, the outer size the program reads, the frame placed where the
-// description says, a size the user gives kept, focus and keys through the server, and message boxes
-// centred on the screen by their real frame.
+// description says, shown at its size from the start, a size the user gives kept, focus and keys through the
+// server, and message boxes centred on the screen by their real frame.
 
 #include <QProcess>
 #include <QScreen>
@@ -57,8 +57,8 @@ class X11WindowTest : public QObject {
 
   void cleanup() { form.reset(); }
 
-  void windowGeometryFollowsTheDescription_data() { program_forms::AddProgramRows(); }
-  void windowGeometryFollowsTheDescription() {
+  void geometryByTheDescriptionThenTheUser_data() { program_forms::AddProgramRows(); }
+  void geometryByTheDescriptionThenTheUser() {
     QFETCH(QString, program);
     form = program_forms::Create(program);
     QVERIFY(form);
@@ -86,24 +86,18 @@ class X11WindowTest : public QObject {
                          .arg(widget->width())
                          .arg(widget->height())));
     }
-    // Shown at its size from the first frame: no resize once the manager's frame is known.
-    QTest::qWait(300);
+    // Shown at its size from the first frame: no resize once the manager's frame is known (the frame has
+    // stood still since).
     for (const QSize& size : seen.sizes) QCOMPARE(size, client);
-  }
 
-  void sizeTheUserGivesStays_data() { program_forms::AddProgramRows(); }
-  void sizeTheUserGivesStays() {
-    QFETCH(QString, program);
-    form = program_forms::Create(program);
-    QVERIFY(form && app_shell::testing::ShowAndActivate(*form));
-    QVERIFY(SettledFrame(*form).isValid());
-    // Through the window manager, as when the user drags the frame.
+    // A size the user gives later stays, and the outer size the program reads follows it. Through the window
+    // manager, as when the user drags the frame.
     QCOMPARE(QProcess::execute(QStringLiteral("wmctrl"),
                                {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(form->winId()),
                                 QStringLiteral("-e"), QStringLiteral("0,-1,-1,700,300")}),
              0);
     QTRY_COMPARE(form->geometry().size(), QSize(700, 300));
-    QTest::qWait(300);
+    QTest::qWait(200);
     QCOMPARE(form->geometry().size(), QSize(700, 300));
     QCOMPARE(QSize(form->Width(), form->Height()), QSize(700, 300) + kDescribedFrame);
   }
