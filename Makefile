@@ -1,6 +1,8 @@
 # The two commands of the README: `make run [PROGRAM=name]` and `make test`.
 PROGRAMS := logic_quiz restaurant_order color_mixer units_match season_pictures shape_painter
 PROGRAM ?= logic_quiz
+# The X11 window managers the checks and the gallery's desktop pictures run under.
+X11_DESKTOPS := openbox xfwm4 metacity mutter
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -69,6 +71,9 @@ screenshot: build
 	scripts/screenshot --scale 1.5 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
 	scripts/screenshot --scale 2 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
 	scripts/screenshot --dark $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
+	for desktop in $(X11_DESKTOPS); do \
+	  scripts/screenshot --desktop $$desktop $(BUILD_DIR) docs/screenshots/desktops units_match || exit 1; \
+	done
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
 bench: build
