@@ -6,6 +6,7 @@
 
 #include "application_title.h"
 #include "core/number_text.h"
+#include "desktop_connection.h"
 #include "shell_style.h"
 
 namespace app_shell {
@@ -20,7 +21,7 @@ void ConfigureDesktop() {
 
 void TApplication::Initialize(const char* programPath, const char* desktopFileName) {
   argv_[0] = const_cast<char*>(programPath);
-  qt_ = std::make_unique<QApplication>(argc_, argv_);
+  qt_ = ConnectToDesktop(argc_, argv_);
   if (desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
   ConfigureDesktop();
 }

@@ -3,8 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "classic_frame.h"
 #include "radio_group.h"
-#include "window_frame.h"
 
 namespace app_shell {
 
@@ -32,11 +32,14 @@ void TForm::SetTextHeight(int textHeight) {
   if (textHeight != 13) throw FormDescriptionError(QStringLiteral("TextHeight must be 13, the layout basis"));
 }
 
+int TForm::Width() const { return OuterSizeFor(size()).width(); }
+
+int TForm::Height() const { return OuterSizeFor(size()).height(); }
+
 void TForm::SetBounds(int left, int top, int width, int height) {
-  outerBounds_ = QRect(left, top, width, height);
-  // Until a window manager reports its frame, outer and client size are the same.
+  // Before the window exists, move() places its frame, not its client area.
   move(left, top);
-  resize(width, height);
+  resize(ClientSizeFor(QSize(width, height)));
 }
 
 void TForm::SetActiveControl(QWidget* control) {
@@ -52,7 +55,6 @@ void TForm::SetTabChain(QList<QWidget*> chain) {
 }
 
 bool TForm::event(QEvent* event) {
-  if (event->type() == QEvent::Show && !outerPlacementStarted_) PlaceOuterFrame();
   if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
     activatedOnce_ = true;
     FocusFirstTabStop();
@@ -64,20 +66,6 @@ void TForm::paintEvent(QPaintEvent*) {
   // Over the background that Qt has filled in, under the controls.
   QPainter painter(this);
   canvas_.PaintOn(painter);
-}
-
-void TForm::PlaceOuterFrame() {
-  // Qt's resize() sets the client size; the description gives the outer size. The frame is known only
-  // once the window manager has framed the window, so this waits for it, at start only.
-  outerPlacementStarted_ = true;
-  if (outerBounds_.isEmpty()) return;  // a form without a description keeps its own size
-  WhenFramed(*this, [this] {
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    resize(outerBounds_.width() - (frame.width() - client.width()),
-           outerBounds_.height() - (frame.height() - client.height()));
-    move(outerBounds_.topLeft());
-  });
 }
 
 void TForm::FocusFirstTabStop() {

@@ -13,7 +13,8 @@
 namespace app_shell {
 
 // The base of a program's main window. Its controls, window properties and event bindings come from a
-// form description; Left, Top, Width and Height are the outer geometry, frame included.
+// form description; Left, Top, Width and Height are the outer geometry, frame included. The client area is
+// the described outer size less the classic frame (classic_frame.h), on every desktop.
 class TForm : public QWidget {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -36,11 +37,15 @@ class TForm : public QWidget {
   int TextHeight() const { return 13; }
   void SetTextHeight(int textHeight);
 
-  // The outer geometry of the window, frame and caption bar included (without a frame: the client area).
+  // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
+  // Height are the client size plus the classic frame, so that they read the same under every window manager
+  // and follow the client size when the user resizes the window.
   int Left() const { return frameGeometry().x(); }
   int Top() const { return frameGeometry().y(); }
-  int Width() const { return frameGeometry().width(); }
-  int Height() const { return frameGeometry().height(); }
+  int Width() const;
+  int Height() const;
+  // Places the window's frame at left, top (where the window manager honours a position) and gives it the
+  // client area of an outer size width x height; the window is shown at that size from its first frame.
   void SetBounds(int left, int top, int width, int height);
 
   // The drawing surface of the client area; what is drawn on it stays through repaints.
@@ -72,13 +77,10 @@ class TForm : public QWidget {
  private:
   QWidget* FindChildControl(const char* name) const;
   QString ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const;
-  void PlaceOuterFrame();
   void FocusFirstTabStop();
 
   QString descriptionPath_;
   TColor color_ = clBtnFace;
-  QRect outerBounds_;
-  bool outerPlacementStarted_ = false;
   bool activatedOnce_ = false;
   QList<QWidget*> tabChain_;
   TCanvas canvas_{*this};

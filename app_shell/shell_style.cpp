@@ -12,6 +12,9 @@ ShellStyle::ShellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Win
 int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   // A scroll bar whose page is smaller than a step shows a square thumb, as wide as the bar, not a sliver.
   if (metric == PM_ScrollBarSliderMin) return QProxyStyle::pixelMetric(PM_ScrollBarExtent, option, widget);
+  // A dragged thumb follows the pointer along the bar wherever the pointer goes, as on the Linux desktops:
+  // it never jumps back to where the drag began, so a drag past an end keeps that end.
+  if (metric == PM_MaximumDragDistance) return -1;
   return QProxyStyle::pixelMetric(metric, option, widget);
 }
 

@@ -4,7 +4,8 @@
 
 namespace app_shell {
 
-// Qt's "Windows" style with the measures of the class library's controls where they differ.
+// Qt's "Windows" style with the measures of the class library's controls where they differ, and a
+// scroll-bar thumb drag that never snaps back.
 class ShellStyle : public QProxyStyle {
  public:
   ShellStyle();

@@ -38,7 +38,9 @@ class EveryFormTest : public QObject {
     }
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->Caption(), caption);
-    QCOMPARE(form->size(), outerSize);  // before a frame is known, outer = client
+    // The client area is the outer size less the classic frame, before any window manager is involved.
+    QCOMPARE(form->size(), outerSize - QSize(8, 27));
+    QCOMPARE(QSize(form->Width(), form->Height()), outerSize);
     QCOMPARE(form->pos(), QPoint(192, 107));
   }
 };

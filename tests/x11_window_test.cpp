@@ -22,16 +22,19 @@ class X11WindowTest : public QObject {
   void outerGeometryIsTheDescribedOne() {
     auto form = app_shell::CreateLoadedForm<logic_quiz::TForm1>();
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
-    // The frame of the window manager counts: the whole window stands at 192,107 and measures 928x480.
-    QTRY_COMPARE(form->frameGeometry(), QRect(192, 107, 928, 480));
-    QVERIFY(form->geometry().height() < 480);
+    // The window manager's frame goes around the described client area; its top-left is at 192,107.
+    QTRY_COMPARE(form->frameGeometry().topLeft(), QPoint(192, 107));
+    QCOMPARE(form->geometry().size(), QSize(920, 453));
+    QVERIFY(form->frameGeometry().height() > 453);
     QCOMPARE(form->Width(), 928);
     QCOMPARE(form->Height(), 480);
-    // A size the user chooses later stays.
+    // A size the user chooses later stays, and the outer size read by a program follows it.
     form->resize(700, 300);
     QTRY_COMPARE(form->geometry().size(), QSize(700, 300));
     QTest::qWait(200);
     QCOMPARE(form->geometry().size(), QSize(700, 300));
+    QCOMPARE(form->Width(), 708);
+    QCOMPARE(form->Height(), 327);
   }
 
   void keysThroughTheServer() {

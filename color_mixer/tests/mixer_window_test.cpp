@@ -204,6 +204,70 @@ class MixerWindowTest : public QObject {
     QCOMPARE(Shown(form->Panel4), QColor(122, last, 122));
   }
 
+  // A hand that wants the full part drags well past the end; the thumb must not jump back to where the
+  // drag began, however far the pointer goes.
+  void aThumbDraggedFarPastAnEndStaysAtThatEnd_data() {
+    QTest::addColumn<int>("along");     // +1 towards the bottom end, -1 towards the top
+    QTest::addColumn<int>("sideways");  // where the pointer ends up across the bar
+    QTest::addColumn<int>("end");
+    QTest::newRow("past the bottom") << 1 << 0 << 255;
+    QTest::newRow("past the top") << -1 << 0 << 0;
+    QTest::newRow("past the bottom, drifting far to the side") << 1 << 300 << 255;
+    QTest::newRow("past the top, drifting far to the side") << -1 << -300 << 0;
+  }
+  void aThumbDraggedFarPastAnEndStaysAtThatEnd() {
+    QFETCH(int, along);
+    QFETCH(int, sideways);
+    QFETCH(int, end);
+    TScrollBar* bar = form->RedBar;
+    const QPoint start = PartRect(bar, QStyle::SC_ScrollBarSlider).center();
+    const QPoint target(start.x() + sideways, along > 0 ? bar->height() + 300 : -300);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    const int steps = qAbs(target.y() - start.y()) / 4;
+    for (int step = 1; step <= steps; ++step) QTest::mouseMove(bar, start + (target - start) * step / steps);
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, target);
+
+    // Every change is a new position on the way to the end, and the end is reached once and kept.
+    const QString atEnd = QStringLiteral("RedBar=%1").arg(end);
+    QVERIFY2(!changes.isEmpty() && changes.last() == atEnd, qPrintable(changes.join(' ')));
+    QCOMPARE(changes.count(atEnd), 1);
+    int last = 122;
+    for (const QString& change : changes) {
+      const int position = change.section('=', 1).toInt();
+      QVERIFY2((position - last) * along > 0, qPrintable(changes.join(' ')));
+      last = position;
+    }
+    QCOMPARE(bar->Position(), end);
+    QCOMPARE(form->RedLabel->Caption(), QString::number(end));
+    QCOMPARE(Shown(form->RedPanel), QColor(end, 0, 0));
+    QCOMPARE(Shown(form->Panel4), QColor(end, 122, 122));
+  }
+
+  // Off to the side the thumb follows the pointer's place along the bar, as on the bar itself, and a
+  // drag brought back onto the bar goes on from there.
+  void farToTheSideTheThumbFollowsThePointerAlongTheBar() {
+    TScrollBar* bar = form->BlueBar;
+    const QPoint start = PartRect(bar, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, start + QPoint(0, 20));
+    const int lower = bar->Position();
+    QTest::mouseMove(bar, start + QPoint(300, 20));
+    QCOMPARE(bar->Position(), lower);
+    QTest::mouseMove(bar, start + QPoint(-300, -20));
+    const int upper = bar->Position();
+    QTest::mouseMove(bar, start + QPoint(0, -20));  // back onto the bar at the same height
+    QCOMPARE(bar->Position(), upper);
+    QTest::mouseMove(bar, start + QPoint(0, 30));
+    const int last = bar->Position();
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(0, 30));
+    QVERIFY2(upper < 122 && 122 < lower && lower < last, qPrintable(changes.join(' ')));
+    QStringList expected;
+    for (int position : {lower, upper, last}) expected.append(QStringLiteral("BlueBar=%1").arg(position));
+    QCOMPARE(changes, expected);
+    QCOMPARE(bar->Position(), last);
+    QCOMPARE(Shown(form->BluePanel), QColor(0, 0, last));
+  }
+
   void theEndsGiveFullPartsWhiteAndBlack() {
     for (TScrollBar* bar : {form->RedBar, form->GreenBar, form->BlueBar}) PressKeys(bar, {Qt::Key_End});
     QCOMPARE(Shown(form->RedPanel), QColor(255, 0, 0));

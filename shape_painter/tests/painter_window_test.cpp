@@ -50,7 +50,10 @@ class PainterWindowTest : public QObject {
     QTRY_COMPARE(form->size(), client);
   }
 
-  // Yellow inside, the outline colour at the middle of each side of the box.
+  // At the start size the shapes reach below the client area; a taller window shows them whole.
+  void MakeRoomForWholeShapes() { Resize(QSize(920, 520)); }
+
+  // Yellow inside, the outline colour at the middle of each side of the box that is shown.
   void VerifyEllipse(const QImage& shown, const QRect& box, QRgb outline) {
     const QPoint centre = box.center();
     QCOMPARE(shown.pixel(centre), Rgb(app_shell::clYellow));
@@ -58,7 +61,7 @@ class PainterWindowTest : public QObject {
     QCOMPARE(shown.pixel(box.left(), centre.y()), outline);
     QCOMPARE(shown.pixel(box.right(), centre.y()), outline);
     QCOMPARE(shown.pixel(centre.x(), box.top()), outline);
-    QCOMPARE(shown.pixel(centre.x(), box.bottom()), outline);
+    if (box.bottom() < shown.height()) QCOMPARE(shown.pixel(centre.x(), box.bottom()), outline);
   }
 
  private slots:
@@ -91,7 +94,10 @@ class PainterWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const QImage shown = Shown();
     const QRect box = Box(shape_painter::kEllipse);
+    QCOMPARE(box, QRect(QPoint(8, 8), QPoint(463, 463)));
+    QCOMPARE(shown.height(), 453);  // the circle's lowest part is clipped
     VerifyEllipse(shown, box, Rgb(app_shell::clBlack));
+    QCOMPARE(shown.pixel(box.center().x(), shown.height() - 1), Rgb(app_shell::clYellow));
     QCOMPARE(shown.pixel(box.left() - 1, box.center().y()), Background());
     QCOMPARE(shown.pixel(box.topLeft()), Background());  // outside the circle, inside its box
     QVERIFY(box.right() < form->Button1->x());
@@ -110,6 +116,7 @@ class PainterWindowTest : public QObject {
   void ellipseOutlineTakesTheLastPen() {
     QFETCH(QList<int>, before);
     QFETCH(QRgb, outline);
+    MakeRoomForWholeShapes();
     for (int button : before) Press(button);
     Press(1);
     VerifyEllipse(Shown(), Box(shape_painter::kEllipse), outline);
@@ -127,6 +134,7 @@ class PainterWindowTest : public QObject {
   }
 
   void rectangleIsBlue() {
+    MakeRoomForWholeShapes();
     Press(3);
     const QImage shown = Shown();
     const QRect box = Box(shape_painter::kRectangle);
@@ -146,6 +154,7 @@ class PainterWindowTest : public QObject {
   void frameIsOneRedPixelWithTheInsideUntouched() {
     QFETCH(QList<int>, before);
     QFETCH(QRgb, inside);
+    MakeRoomForWholeShapes();
     for (int button : before) Press(button);
     Press(4);
     const QImage shown = Shown();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+namespace app_shell {
+
+// Starts Qt's application object, which connects to the desktop (an X server or a Wayland compositor).
+// When no desktop can be reached, it prints one line on stderr naming the program and the DISPLAY and
+// WAYLAND_DISPLAY it tried, and ends the process with exit code 1; Qt itself would abort with a core dump
+// after advising to reinstall the program. Qt's other messages of the start-up pass on unchanged.
+std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv);
+
+// That line, for the program at programPath (named by its file name, as on a command line).
+std::string NoDesktopLine(const char* programPath, const char* display, const char* waylandDisplay);
+
+}  // namespace app_shell
