@@ -69,6 +69,7 @@ screenshot: build
 	scripts/screenshot --scale 1.5 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
 	scripts/screenshot --scale 2 $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
 	scripts/screenshot --dark $(BUILD_DIR) docs/screenshots/density $(PROGRAMS)
+	scripts/screenshot-weston $(BUILD_DIR) docs/screenshots/desktops units_match
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
 bench: build
