@@ -24,7 +24,7 @@ using app_shell::TForm;
 
 namespace {
 
-// The original platform's frame around the client area: two 4-px borders and a 19-px caption.
+// The classic frame the form descriptions were laid out for: two 4-px borders and a 19-px caption.
 constexpr QSize kDescribedFrame(8, 27);
 
 QSize DescribedOuterSize(const TForm& form) {
