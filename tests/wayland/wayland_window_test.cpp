@@ -120,6 +120,7 @@ class WaylandWindowTest : public QObject {
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     app_shell::testing::PrepareDesktop();
+    qInfo("device pixels per window pixel: %g", qApp->devicePixelRatio());
   }
 
   // Nothing that the platform cannot do, X11's above all, is asked of it.
