@@ -155,9 +155,12 @@ class WaylandWindowTest : public QObject {
     QVERIFY(action);
     QVERIFY(Open(program));
     app_shell::testing::ModalBoxes boxes;
+    size_t boxesShown = 0;  // exposed: the compositor has mapped the box's own window
+    boxes.whileOpen = [&] { boxesShown += QTest::qWaitForWindowExposed(QApplication::activeModalWidget()); };
     action->act(*form);
     QTRY_VERIFY(action->handled(*form));
     QCOMPARE(boxes.Seen().size(), action->messageBoxes);
+    QCOMPARE(boxesShown, action->messageBoxes);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(form->isVisible());
   }
