@@ -15,11 +15,13 @@ class TLabel : public QLabel, public TControl {
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
   Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
   Q_PROPERTY(app_shell::TAlignment Alignment READ Alignment WRITE SetAlignment)
+  Q_PROPERTY(QWidget* FocusControl READ FocusControl WRITE SetFocusControl)
 
  public:
   explicit TLabel(QWidget* parent);
 
   QWidget* Widget() override { return this; }
+  bool CanHoldFocus() const override { return false; }
   void Loaded() override;
 
   QString Caption() const { return text(); }
@@ -30,6 +32,10 @@ class TLabel : public QLabel, public TControl {
   void SetWordWrap(bool wrap);
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
+
+  // The control this label describes; a screen reader reads the label as that control's label.
+  QWidget* FocusControl() const { return buddy(); }
+  void SetFocusControl(QWidget* control) { setBuddy(control); }
 
  private:
   void FitToText();
