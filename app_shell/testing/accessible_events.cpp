@@ -56,6 +56,13 @@ std::vector<SeenAccessibleEvent> AccessibleEvents::Seen(QAccessible::Event type)
   return matching;
 }
 
+std::vector<SeenAccessibleEvent> AccessibleEvents::Announcements() const {
+  std::vector<SeenAccessibleEvent> shown;
+  for (const SeenAccessibleEvent& seen : Seen(QAccessible::ObjectShow))
+    if (seen.role == QAccessible::Notification) shown.push_back(seen);
+  return shown;
+}
+
 void AccessibleEvents::Clear() { Recorded().clear(); }
 
 }  // namespace app_shell::testing

@@ -26,6 +26,8 @@ class AccessibleEvents {
   const std::vector<SeenAccessibleEvent>& Seen() const;
   // The events of that type, in order.
   std::vector<SeenAccessibleEvent> Seen(QAccessible::Event type) const;
+  // The notifications that showed: what a screen reader speaks wherever the focus is.
+  std::vector<SeenAccessibleEvent> Announcements() const;
   void Clear();
 };
 

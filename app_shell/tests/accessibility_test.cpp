@@ -1,5 +1,5 @@
 // What a screen reader is told of a window: the window as a window, labels linked to the controls they
-// describe, list items.
+// describe, list items, and a result label's new caption announced.
 
 #include <QAccessible>
 #include <QTest>
@@ -15,11 +15,19 @@ using app_shell::testing::AccessibleEvents;
 
 namespace {
 
+// The button's handler writes a result, changes a plain label and moves the focus, as a program's would.
 class DescribedForm : public TForm {
   Q_OBJECT
 
  public:
   DescribedForm() : TForm(QStringLiteral(":/fixtures/described_controls.json")) {}
+
+  Q_INVOKABLE void Button1Click(TObject*) {
+    Find<TLabel>("Result")->SetCaption(QStringLiteral("Неверно"));
+    Find<TLabel>("Result")->SetCaption(QStringLiteral("Верно"));
+    Find<TLabel>("Plain")->SetCaption(QStringLiteral("Верно"));
+    SetActiveControl(Find<TListBox>("List"));
+  }
 
   template <class Kind>
   Kind* Find(const char* name) const {
@@ -100,6 +108,36 @@ class AccessibilityTest : public QObject {
     accessible->child(2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCOMPARE(list->ItemIndex(), 2);
     QVERIFY(accessible->child(3) == nullptr);
+  }
+
+  void aResultWrittenByAHandlerIsAnnouncedAfterTheFocusMoves() {
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    auto* result = form->Find<TLabel>("Result");
+    AccessibleEvents events;
+    QTest::mouseClick(form->Find<QWidget>("Button1"), Qt::LeftButton);
+    // The handler has returned and moved the focus; the announcement follows.
+    QCOMPARE(QApplication::focusWidget(), form->Find<TListBox>("List"));
+    QVERIFY(events.Announcements().empty());
+    QTRY_COMPARE(events.Announcements().size(), size_t(1));
+    QTest::qWait(20);
+    const auto shown = events.Announcements();
+    QCOMPARE(shown.size(), size_t(1));  // one for both captions, and none for the plain label
+    QCOMPARE(shown[0].object, result);
+    QCOMPARE(shown[0].role, QAccessible::Notification);
+    QCOMPARE(shown[0].name, QStringLiteral("Верно"));
+    // The label itself is exposed as any label is.
+    QCOMPARE(Accessible(result)->role(), QAccessible::StaticText);
+    QCOMPARE(Accessible(result)->text(QAccessible::Name), QStringLiteral("Верно"));
+  }
+
+  void aCaptionSetWhileHiddenOrEmptyIsNotAnnounced() {
+    auto* result = form->Find<TLabel>("Result");
+    AccessibleEvents events;
+    result->SetCaption(QStringLiteral("Верно"));  // as an OnCreate handler would, before the window shows
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    result->SetCaption(QString());
+    QTest::qWait(20);
+    QVERIFY(events.Announcements().empty());
   }
 };
 
