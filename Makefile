@@ -74,6 +74,7 @@ screenshot: build
 	for desktop in $(X11_DESKTOPS); do \
 	  scripts/screenshot --desktop $$desktop $(BUILD_DIR) docs/screenshots/desktops units_match || exit 1; \
 	done
+	scripts/screenshot-weston $(BUILD_DIR) docs/screenshots/desktops units_match
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
 bench: build

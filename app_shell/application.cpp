@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "accessible_interfaces.h"
 #include "application_title.h"
 #include "core/number_text.h"
 #include "desktop_connection.h"
@@ -15,6 +16,7 @@ TApplication Application;
 
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
+  InstallAccessibleInterfaces();
   const QString separator = QLocale::system().decimalPoint();
   SetDecimalSeparator(separator.isEmpty() ? std::string(".") : separator.toStdString());
 }

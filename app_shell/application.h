@@ -47,8 +47,8 @@ class TApplication {
 
 extern TApplication Application;
 
-// What every program and every window test shares: the widget style, the palette and the locale's
-// decimal separator for FloatToStr.
+// What every program and every window test shares: the widget style, the palette, the locale's decimal
+// separator for FloatToStr and what a screen reader is told of the windows.
 void ConfigureDesktop();
 
 }  // namespace app_shell

@@ -28,6 +28,9 @@ class TControl {
   // The widgets this control puts into the window's tab chain, in order.
   virtual QList<QWidget*> TabChain() { return {Widget()}; }
 
+  // Whether the control can ever hold the input focus; a label or an image cannot, so no label describes one.
+  virtual bool CanHoldFocus() const { return true; }
+
   // Called once every property of the description has been applied.
   virtual void Loaded() {}
 };

@@ -44,6 +44,14 @@ struct CreatedControl {
   std::optional<int> tabOrder;
 };
 
+// A property that names another control, such as a label's FocusControl.
+struct ControlReference {
+  QObject* target;
+  QMetaProperty property;
+  QString name;
+  QString place;
+};
+
 class Loader {
  public:
   Loader(TForm& form, QString source) : form_(form), source_(std::move(source)) {}
@@ -70,6 +78,7 @@ class Loader {
     CollectEvents(Object(root, "events", QStringLiteral("top level")), {{"OnCreate", &form_.OnCreate}},
                   QStringLiteral("window"));
     CreateControls(root.value(QLatin1String("controls")));
+    ResolveControlReferences();
     SetTabOrder();
     form_.FindControls();
     for (const BoundEvent& event : events_) Bind(event);
@@ -218,6 +227,10 @@ class Loader {
       converted = Boolean(value, place);
     } else if (property.metaType() == QMetaType::fromType<QString>()) {
       converted = String(value, place);
+    } else if (property.metaType() == QMetaType::fromType<QWidget*>()) {
+      // The named control may come later in the description: set once every control exists.
+      references_.push_back({&target, property, String(value, place), place});
+      return;
     } else if (property.metaType() == QMetaType::fromType<QStringList>()) {
       if (!value.isArray()) Fail(place, QStringLiteral("expected an array of strings"));
       QStringList items;
@@ -297,6 +310,24 @@ class Loader {
     return tabOrder;
   }
 
+  void ResolveControlReferences() {
+    for (const ControlReference& reference : references_) {
+      const auto named = std::find_if(created_.begin(), created_.end(), [&](const CreatedControl& entry) {
+        return entry.control->Widget()->objectName() == reference.name;
+      });
+      if (named == created_.end()) {
+        if (reference.name == form_.objectName())
+          Fail(reference.place, QStringLiteral("\"%1\" is the form, not a control").arg(reference.name));
+        Fail(reference.place, QStringLiteral("no control \"%1\" in this description").arg(reference.name));
+      }
+      if (!named->control->CanHoldFocus()) {
+        Fail(reference.place, QStringLiteral("\"%1\" is a %2, which cannot hold the input focus")
+                                  .arg(reference.name, KindName(*named->control->Widget())));
+      }
+      reference.property.write(reference.target, QVariant::fromValue(named->control->Widget()));
+    }
+  }
+
   int TabOrder(const QJsonValue& value, const QString& place) {
     const int order = Integer(value, place);
     if (order < 0) Fail(place, QStringLiteral("must not be negative"));
@@ -344,6 +375,7 @@ class Loader {
   QString source_;
   std::vector<CreatedControl> created_;
   std::vector<BoundEvent> events_;
+  std::vector<ControlReference> references_;
   QSet<int> tabOrders_;
 };
 

@@ -9,9 +9,9 @@
 namespace app_shell {
 
 // Builds the window from its form description: the window's properties, then each control in order,
-// then the tab order and the typed control lookups, then the event bindings. Strict: an unknown key,
-// kind, property, value type, control name or handler throws FormDescriptionError naming the place.
-// Does not run OnCreate.
+// then the properties that name a control (once they all exist), the tab order and the typed control
+// lookups, then the event bindings. Strict: an unknown key, kind, property, value type, control name or
+// handler throws FormDescriptionError naming the place. Does not run OnCreate.
 void LoadForm(TForm& form);
 void ApplyFormDescription(TForm& form, const QByteArray& description, const QString& source);
 

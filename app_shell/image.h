@@ -15,6 +15,7 @@ class TImage : public QWidget, public TControl {
   explicit TImage(QWidget* parent);
 
   QWidget* Widget() override { return this; }
+  bool CanHoldFocus() const override { return false; }
   // Without a caption, a screen reader knows the control by its name.
   void Loaded() override { setAccessibleName(objectName()); }
   QList<QWidget*> TabChain() override { return {}; }

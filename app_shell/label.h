@@ -7,6 +7,8 @@
 
 namespace app_shell {
 
+class TAnnouncement;
+
 // Static text. AutoSize (the default) makes the box follow the text; with AutoSize off and WordWrap on
 // the text wraps inside the box and is clipped by it.
 class TLabel : public QLabel, public TControl {
@@ -15,11 +17,15 @@ class TLabel : public QLabel, public TControl {
   Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
   Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
   Q_PROPERTY(app_shell::TAlignment Alignment READ Alignment WRITE SetAlignment)
+  Q_PROPERTY(QWidget* FocusControl READ FocusControl WRITE SetFocusControl)
+  Q_PROPERTY(bool AnnounceCaption READ AnnounceCaption WRITE SetAnnounceCaption)
 
  public:
   explicit TLabel(QWidget* parent);
+  ~TLabel() override;
 
   QWidget* Widget() override { return this; }
+  bool CanHoldFocus() const override { return false; }
   void Loaded() override;
 
   QString Caption() const { return text(); }
@@ -31,11 +37,24 @@ class TLabel : public QLabel, public TControl {
   TAlignment Alignment() const { return alignment_; }
   void SetAlignment(TAlignment alignment);
 
+  // The control this label describes; a screen reader reads the label as that control's label.
+  QWidget* FocusControl() const { return buddy(); }
+  void SetFocusControl(QWidget* control) { setBuddy(control); }
+
+  // A label that shows a result: each new caption set while the window is shown reaches a screen reader
+  // as something to speak, once the handler that set it has returned.
+  bool AnnounceCaption() const { return announceCaption_; }
+  void SetAnnounceCaption(bool announce) { announceCaption_ = announce; }
+
  private:
   void FitToText();
+  void AnnounceAfterHandler();
 
   bool autoSize_ = true;
   bool loaded_ = false;
+  bool announceCaption_ = false;
+  bool announcementPending_ = false;
+  TAnnouncement* announcement_ = nullptr;  // owned by Qt's registry of accessible interfaces
   TAlignment alignment_ = taLeftJustify;
 };
 

@@ -102,6 +102,19 @@ class FormLoaderTest : public QObject {
                                     << QStringList{"unknown colour \"clPurple\""};
     QTest::newRow("items not strings") << OneControl("TListBox", R"("Items": ["a", 2])")
                                        << QStringList{"property \"Items\"", "expected a string"};
+    QTest::newRow("FocusControl naming no control")
+        << OneControl("TLabel", R"("FocusControl": "ListBox9")")
+        << QStringList{"broken.json", "controls[0] \"Control1\", property \"FocusControl\"",
+                       "no control \"ListBox9\""};
+    QTest::newRow("FocusControl naming the form")
+        << OneControl("TLabel", R"("FocusControl": "Form1")") << QStringList{"\"Form1\" is the form"};
+    QTest::newRow("FocusControl naming a label")
+        << OneControl("TLabel", R"("FocusControl": "Control1")")
+        << QStringList{"\"Control1\" is a TLabel, which cannot hold the input focus"};
+    QTest::newRow("FocusControl not a name") << OneControl("TLabel", R"("FocusControl": 4)")
+                                             << QStringList{"property \"FocusControl\"", "expected a string"};
+    QTest::newRow("FocusControl of a button") << OneControl("TButton", R"("FocusControl": "Control1")")
+                                              << QStringList{"unknown property of TButton"};
     QTest::newRow("unknown event") << OneControl("TLabel", "", R"("OnClick": "Clicked")")
                                    << QStringList{"event \"OnClick\"", "unknown event"};
     QTest::newRow("missing handler") << OneControl("TButton", "", R"("OnClick": "Button1Click")")

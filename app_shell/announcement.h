@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QPointer>
+#include <QWidget>
+
+namespace app_shell {
+
+// What a screen reader is told when a control announces a text: a notification of that text that shows.
+// Qt's bridge to the desktop's accessibility carries no announcement; a notification that shows is what a
+// screen reader speaks at once, wherever the focus is. It stands apart from the control, so the control is
+// exposed as before and a notification shows only when something is announced.
+class TAnnouncement : public QAccessibleInterface {
+ public:
+  explicit TAnnouncement(QWidget* source) : source_(source) {}
+
+  // Tells a screen reader the text, as the source's notification.
+  void Announce(const QString& text);
+
+  bool isValid() const override { return !source_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+  QRect rect() const override;
+
+ private:
+  QPointer<QWidget> source_;
+  QString text_;
+};
+
+}  // namespace app_shell

@@ -1,0 +1,99 @@
+// What a screen reader is told of each program's window: the window with its caption, the questions and
+// list headings as the labels of their controls, and the results that handlers write, announced.
+
+#include <QAccessible>
+#include <QTest>
+
+#include "app_shell/testing/accessible_events.h"
+#include "app_shell/testing/window_test.h"
+#include "program_forms.h"
+
+using app_shell::testing::AccessibleEvents;
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+bool Related(QObject* from, QAccessible::Relation relation, QObject* to) {
+  for (const auto& [other, kind] : Accessible(from)->relations(relation))
+    if (other->object() == to) return true;
+  return false;
+}
+
+void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+}  // namespace
+
+class ScreenReaderTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<app_shell::TForm> Open(const QString& program) {
+    auto form = program_forms::Create(program);
+    if (!app_shell::testing::ShowAndActivate(*form)) qFatal("%s did not open", qPrintable(program));
+    return form;
+  }
+
+ private slots:
+  void initTestCase() { app_shell::testing::PrepareDesktop(); }
+
+  void everyWindowIsAWindowNamedByItsCaption_data() { program_forms::AddProgramRows(); }
+  void everyWindowIsAWindowNamedByItsCaption() {
+    QFETCH(QString, program);
+    AccessibleEvents events;
+    auto form = Open(program);
+    QCOMPARE(Accessible(form.get())->role(), QAccessible::Window);
+    QCOMPARE(Accessible(form.get())->text(QAccessible::Name), form->Caption());
+    QTest::qWait(20);
+    QVERIFY(events.Announcements().empty());  // only a result that a handler writes is announced
+  }
+
+  void labelsDescribeTheirControls_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("control");
+    for (int question = 1; question <= 5; ++question) {
+      QTest::addRow("logic_quiz question %d", question)
+          << QStringLiteral("logic_quiz") << QStringLiteral("Label%1").arg(question)
+          << QStringLiteral("RadioGroup%1").arg(question);
+    }
+    const QString units = QStringLiteral("units_match");
+    QTest::newRow("units_match units") << units << QStringLiteral("Label1") << QStringLiteral("ListBox1");
+    QTest::newRow("units_match quantities")
+        << units << QStringLiteral("Label2") << QStringLiteral("ListBox2");
+  }
+  void labelsDescribeTheirControls() {
+    QFETCH(QString, program);
+    QFETCH(QString, label);
+    QFETCH(QString, control);
+    auto form = Open(program);
+    auto* labelWidget = form->findChild<QWidget*>(label);
+    auto* controlWidget = form->findChild<QWidget*>(control);
+    QVERIFY(Related(controlWidget, QAccessible::Label, labelWidget));
+    QVERIFY(Related(labelWidget, QAccessible::Labelled, controlWidget));
+    QCOMPARE(Accessible(labelWidget)->text(QAccessible::Name), labelWidget->property("Caption").toString());
+  }
+
+  void unitsVerdictIsAnnounced() {
+    auto form = Open(QStringLiteral("units_match"));
+    AccessibleEvents events;
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Return);
+    QTRY_COMPARE(events.Announcements().size(), size_t(1));
+    QCOMPARE(events.Announcements()[0].object, form->findChild<QObject*>(QStringLiteral("Label4")));
+    QCOMPARE(events.Announcements()[0].name, QStringLiteral("Ошибка!"));  // "Ватт" is no voltage
+  }
+
+  void orderTotalIsAnnounced() {
+    auto form = Open(QStringLiteral("restaurant_order"));
+    AccessibleEvents events;
+    app_shell::testing::Click(form->findChild<QWidget*>(QStringLiteral("Button1")));
+    QTRY_COMPARE(events.Announcements().size(), size_t(1));
+    QCOMPARE(events.Announcements()[0].object, form->findChild<QObject*>(QStringLiteral("Label2")));
+    QCOMPARE(events.Announcements()[0].name, QStringLiteral("Вы ничего не заказали..."));
+  }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"

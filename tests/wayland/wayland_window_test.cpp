@@ -1,0 +1,170 @@
+// Each program's window, native on Wayland under the headless weston of scripts/with-wayland-desktop.
+// A headless weston has no input devices, and nothing outside a client can send one input: keys and
+// clicks here are real Qt events on the window's Wayland QWindow (QTest), which Qt delivers as it
+// delivers the compositor's. Without a keyboard the compositor never focuses a window either, so the
+// test makes the window the active one, as focusing it on a desktop does.
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app_shell/testing/modal_boxes.h"
+#include "app_shell/testing/window_test.h"
+#include "color_mixer/form1.h"
+#include "logic_quiz/form1.h"
+#include "restaurant_order/form1.h"
+#include "season_pictures/form1.h"
+#include "shape_painter/form1.h"
+#include "tests/program_forms.h"
+#include "units_match/form1.h"
+
+using app_shell::TForm;
+
+namespace {
+
+// The classic frame the form descriptions were laid out for: two 4-px borders and a 19-px caption.
+constexpr QSize kDescribedFrame(8, 27);
+
+QSize DescribedOuterSize(const TForm& form) {
+  QFile file(form.DescriptionPath());
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QJsonObject properties =
+      QJsonDocument::fromJson(file.readAll())[QLatin1String("properties")].toObject();
+  return QSize(properties[QLatin1String("Width")].toInt(), properties[QLatin1String("Height")].toInt());
+}
+
+// A real click in the middle of the control, sent to the Wayland window that holds it.
+void Click(TForm& form, QWidget* control) {
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    control->mapTo(&form, control->rect().center()));
+}
+
+void Keys(TForm& form, std::initializer_list<Qt::Key> keys) {
+  for (Qt::Key key : keys) QTest::keyClick(form.windowHandle(), key);
+}
+
+template <class FormClass>
+FormClass& As(TForm& form) {
+  return static_cast<FormClass&>(form);
+}
+
+// What a user does in a program's window and what its handler shows for it.
+struct UserAction {
+  const char* program;
+  std::function<void(TForm&)> act;
+  std::function<bool(TForm&)> handled;
+  size_t messageBoxes;  // the boxes it opens, each closed with Enter
+};
+
+const std::vector<UserAction>& UserActions() {
+  static const std::vector<UserAction> actions{
+      {"logic_quiz", [](TForm& form) { Click(form, As<logic_quiz::TForm1>(form).RadioGroup5->Item(1)); },
+       [](TForm& form) { return As<logic_quiz::TForm1>(form).RadioGroup5->ItemIndex() == 1; }, 1},
+      {"units_match",  // a unit confirmed, then a quantity judged
+       [](TForm& form) {
+         Keys(form, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return});
+       },
+       [](TForm& form) {
+         return As<units_match::TForm1>(form).Label4->Caption() == QStringLiteral("Ошибка!");
+       },
+       0},
+      {"color_mixer", [](TForm& form) { Keys(form, {Qt::Key_End}); },
+       [](TForm& form) {
+         auto& mixer = As<color_mixer::TForm1>(form);
+         return mixer.RedBar->Position() == 255 && mixer.RedLabel->Caption() == QStringLiteral("255");
+       },
+       0},
+      {"restaurant_order", [](TForm& form) { Click(form, As<restaurant_order::TForm1>(form).CheckBox1); },
+       [](TForm& form) { return As<restaurant_order::TForm1>(form).RadioGroup1->isEnabled(); }, 0},
+      {"season_pictures",  // summer, from the pictures beside the program (the test's working directory)
+       [](TForm& form) { Click(form, As<season_pictures::TForm1>(form).RadioGroup1->Item(2)); },
+       [](TForm& form) { return !As<season_pictures::TForm1>(form).Image1->Picture()->Image().isNull(); }, 0},
+      {"shape_painter", [](TForm& form) { Click(form, As<shape_painter::TForm1>(form).Button1); },
+       [](TForm& form) {
+         const app_shell::TRect ellipse =
+             shape_painter::ShapeRect(shape_painter::kEllipse, form.Width(), form.Height());
+         const QPoint middle((ellipse.Left + ellipse.Right) / 2, (ellipse.Top + ellipse.Bottom) / 2);
+         return form.grab().toImage().pixel(middle * form.devicePixelRatio()) == qRgb(255, 255, 0);
+       },
+       0},
+  };
+  return actions;
+}
+
+const UserAction* UserActionOf(const QString& program) {
+  for (const UserAction& action : UserActions())
+    if (program == QLatin1String(action.program)) return &action;
+  return nullptr;
+}
+
+}  // namespace
+
+class WaylandWindowTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TForm> form;
+
+  // The program's window, shown by the compositor and active.
+  bool Open(const QString& program) {
+    form = program_forms::Create(program);
+    if (!form) return false;
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get())) return false;
+    QApplication::setActiveWindow(form.get());
+    return QApplication::activeWindow() == form.get();
+  }
+
+ private slots:
+  void initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    app_shell::testing::PrepareDesktop();
+    qInfo("device pixels per window pixel: %g", qApp->devicePixelRatio());
+  }
+
+  // Nothing that the platform cannot do, X11's above all, is asked of it.
+  void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+
+  void cleanup() { form.reset(); }
+
+  // The client area is the described outer size less the original frame, whatever the compositor draws
+  // around it; every control lies inside it.
+  void clientAreaHoldsEveryControl_data() { program_forms::AddProgramRows(); }
+  void clientAreaHoldsEveryControl() {
+    QFETCH(QString, program);
+    QVERIFY(Open(program));
+    const QSize outer = DescribedOuterSize(*form);
+    QVERIFY(!outer.isEmpty());
+    QCOMPARE(form->size(), outer - kDescribedFrame);
+    QCOMPARE(form->windowHandle()->size(), outer - kDescribedFrame);
+    QCOMPARE(QSize(form->Width(), form->Height()), outer);
+    const auto controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!controls.isEmpty());
+    for (QWidget* control : controls) {
+      QVERIFY2(control->isVisible() && form->rect().contains(control->geometry()),
+               qPrintable(control->objectName()));
+    }
+  }
+
+  // A key or a click reaches the program's handler; a message box it opens closes again.
+  void userActionReachesAHandler_data() { program_forms::AddProgramRows(); }
+  void userActionReachesAHandler() {
+    QFETCH(QString, program);
+    const UserAction* action = UserActionOf(program);
+    QVERIFY(action);
+    QVERIFY(Open(program));
+    app_shell::testing::ModalBoxes boxes;
+    size_t boxesShown = 0;  // exposed: the compositor has mapped the box's own window
+    boxes.whileOpen = [&] { boxesShown += QTest::qWaitForWindowExposed(QApplication::activeModalWidget()); };
+    action->act(*form);
+    QTRY_VERIFY(action->handled(*form));
+    QCOMPARE(boxes.Seen().size(), action->messageBoxes);
+    QCOMPARE(boxesShown, action->messageBoxes);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(form->isVisible());
+  }
+};
+
+QTEST_MAIN(WaylandWindowTest)
+#include "wayland_window_test.moc"
