@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "application_title.h"
 #include "core/error_text.h"
@@ -32,11 +33,16 @@ class CentredMessageBox : public QMessageBox {
   }
 
  private:
+  // By the native window's frame margins, the window manager's latest word on its frame: QWidget's own
+  // frame geometry can stay without the frame for long, and so can its move().
   void Centre() {
-    if (const QScreen* shown = screen()) {
-      const QRect frame = frameGeometry();
-      move(shown->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QWindow* native = windowHandle();
+    const QMargins frame = native ? native->frameMargins() : QMargins();
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
   }
 };
 

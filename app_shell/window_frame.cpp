@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace app_shell {
 
@@ -12,7 +13,9 @@ constexpr int kPollTries = 100;
 
 void Poll(QPointer<QWidget> window, std::function<void()> framed, int triesLeft) {
   if (!window || !window->isVisible()) return;
-  if (window->frameGeometry().size() != window->geometry().size() || triesLeft == 0) {
+  // The native window knows the frame first: QWidget::frameGeometry() can stay without it for long.
+  const QWindow* native = window->windowHandle();
+  if ((native && !native->frameMargins().isNull()) || triesLeft == 0) {
     framed();
     return;
   }
