@@ -71,10 +71,10 @@ class ShapePainterPixelsTest : public QObject {
     QVERIFY(x11_input::MovePointer(form->frameGeometry().bottomRight() + QPoint(20, 20)));
     const QImage reference(referencePath);
     QVERIFY2(!reference.isNull(), qPrintable(referencePath));
-    // The last shape may still be on its way to the server.
+    // The last shape may still be on its way to the server, which a loaded machine can take seconds for.
     QImage shown;
     QString difference;
-    for (QDeadlineTimer deadline(3000); !deadline.hasExpired();) {
+    for (QDeadlineTimer deadline(15000); !deadline.hasExpired();) {
       QTest::qWait(100);
       difference = Difference(shown = ClientArea(*form), reference);
       if (difference.isEmpty()) break;
