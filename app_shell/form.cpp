@@ -5,6 +5,7 @@
 
 #include "classic_frame.h"
 #include "radio_group.h"
+#include "window_frame.h"
 
 namespace app_shell {
 
@@ -31,6 +32,10 @@ void TForm::SetPixelsPerInch(int pixelsPerInch) {
 void TForm::SetTextHeight(int textHeight) {
   if (textHeight != 13) throw FormDescriptionError(QStringLiteral("TextHeight must be 13, the layout basis"));
 }
+
+int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
+
+int TForm::Top() const { return geometry().y() - FrameMargins(*this).top(); }
 
 int TForm::Width() const { return OuterSizeFor(size()).width(); }
 

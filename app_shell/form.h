@@ -40,8 +40,8 @@ class TForm : public QWidget {
   // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
   // Height are the client size plus the classic frame, so that they read the same under every window manager
   // and follow the client size when the user resizes the window.
-  int Left() const { return frameGeometry().x(); }
-  int Top() const { return frameGeometry().y(); }
+  int Left() const;
+  int Top() const;
   int Width() const;
   int Height() const;
   // Places the window's frame at left, top (where the window manager honours a position) and gives it the

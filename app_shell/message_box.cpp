@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 
 #include "application_title.h"
 #include "core/error_text.h"
@@ -33,13 +32,12 @@ class CentredMessageBox : public QMessageBox {
   }
 
  private:
-  // By the native window's frame margins, the window manager's latest word on its frame: QWidget's own
-  // frame geometry can stay without the frame for long, and so can its move().
+  // By the frame the window manager last reported; the client area is placed, since QWidget's move() can
+  // go by no frame at all for long.
   void Centre() {
     const QScreen* shown = screen();
     if (!shown) return;
-    const QWindow* native = windowHandle();
-    const QMargins frame = native ? native->frameMargins() : QMargins();
+    const QMargins frame = FrameMargins(*this);
     const QSize outer = size().grownBy(frame);
     const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));

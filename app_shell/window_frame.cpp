@@ -13,9 +13,7 @@ constexpr int kPollTries = 100;
 
 void Poll(QPointer<QWidget> window, std::function<void()> framed, int triesLeft) {
   if (!window || !window->isVisible()) return;
-  // The native window knows the frame first: QWidget::frameGeometry() can stay without it for long.
-  const QWindow* native = window->windowHandle();
-  if ((native && !native->frameMargins().isNull()) || triesLeft == 0) {
+  if (!FrameMargins(*window).isNull() || triesLeft == 0) {
     framed();
     return;
   }
@@ -25,6 +23,11 @@ void Poll(QPointer<QWidget> window, std::function<void()> framed, int triesLeft)
 }
 
 }  // namespace
+
+QMargins FrameMargins(const QWidget& window) {
+  const QWindow* native = window.windowHandle();
+  return native ? native->frameMargins() : QMargins();
+}
 
 void WhenFramed(QWidget& window, std::function<void()> framed) {
   Poll(&window, std::move(framed), kPollTries);

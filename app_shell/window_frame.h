@@ -5,9 +5,13 @@
 
 namespace app_shell {
 
+// The window manager's frame around a shown window, as its native window last heard of it; none before the
+// window is framed or without a window manager. QWidget::frameGeometry() can go without it for long under
+// some managers (metacity, mutter), so every reading of the frame comes from here.
+QMargins FrameMargins(const QWidget& window);
+
 // Calls `framed` once the window manager has put its frame around the shown window, so that its outer
 // size is known; after a second without a frame (no window manager) it is called all the same.
-// Used at start only: a frame known later changes nothing.
 void WhenFramed(QWidget& window, std::function<void()> framed);
 
 }  // namespace app_shell
