@@ -121,10 +121,17 @@ void TRadioGroup::UserSelects(int index) {
   Fire(OnClick, this);
 }
 
+QRadioButton* TRadioGroup::TabStopItem() const {
+  if (QRadioButton* selected = Item(itemIndex_)) return selected;
+  return buttons_.value(0);
+}
+
 void TRadioGroup::UpdateTabStops() {
-  for (int i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->setFocusPolicy(i == itemIndex_ ? Qt::StrongFocus : Qt::ClickFocus);
-  }
+  // With nothing selected the first item is the tab stop, so that the keyboard can reach the group; it takes
+  // the focus unselected.
+  const QRadioButton* tabStop = TabStopItem();
+  for (QRadioButton* button : buttons_)
+    button->setFocusPolicy(button == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace app_shell

@@ -160,12 +160,36 @@ class OrderWindowTest : public QObject {
     QVERIFY(form->RadioGroup2->isEnabled());
     QTest::keyClick(form->CheckBox2, Qt::Key_Space);
     QVERIFY(!form->RadioGroup2->isEnabled());
-    // Back past the dish groups, which have no selected item, to the button.
+    // Back past the greyed dish groups to the button.
     QTest::keyClick(form->CheckBox2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->CheckBox1);
+    QTest::keyClick(form->CheckBox1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));  // course 1 is ticked
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->Button1);
     QTest::keyClick(form->Button1, Qt::Key_Return);
     QCOMPARE(form->Label2->Caption(), kNothing);
+  }
+
+  void orderedByKeysAlone() {
+    const auto key = [](Qt::Key pressed) { QTest::keyClick(QApplication::focusWidget(), pressed); };
+    key(Qt::Key_Space);  // course 1 ticked
+    for (QWidget* next : {static_cast<QWidget*>(form->CheckBox2), static_cast<QWidget*>(form->CheckBox3),
+                          static_cast<QWidget*>(form->Button1)}) {
+      key(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Past the button to the ticked course's dishes: the first takes the focus, unselected.
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), -1);
+    key(Qt::Key_Down);
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+    // Past the greyed groups of courses 2 and 3 and the boxes to the button.
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    key(Qt::Key_Return);
+    QCOMPARE(form->Label2->Caption(), Localised(QStringLiteral("Вы заказали на 3%s25 руб.")));
   }
 };
 
