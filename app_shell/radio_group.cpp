@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "radio_item.h"
+
 namespace app_shell {
 
 namespace {
@@ -10,15 +12,6 @@ namespace {
 constexpr int kItemsLeft = 8;
 constexpr int kItemsRight = 2;
 constexpr int kItemsBottom = 4;
-
-// A radio item answers a click anywhere in its cell, not only on its circle and text.
-class RadioItem : public QRadioButton {
- public:
-  RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
-
- protected:
-  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
 
 }  // namespace
 
@@ -49,7 +42,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
   buttons_.clear();
   itemIndex_ = -1;
   for (int i = 0; i < items.size(); ++i) {
-    auto* button = new RadioItem(items[i], this);
+    auto* button = new TRadioItem(items[i], this);
     button->installEventFilter(this);
     group_.addButton(button, i);
     buttons_.append(button);

@@ -1,5 +1,6 @@
 // The quiz window built from its description, driven by real clicks and keys on the offscreen platform.
 
+#include <QAccessible>
 #include <QTest>
 
 #include "app_shell/testing/modal_boxes.h"
@@ -133,6 +134,29 @@ class QuizWindowTest : public QObject {
     key(Qt::Key_Backtab);
     key(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(2));
+  }
+
+  void takenByAccessibleActions() {
+    ModalBoxes boxes;
+    const int key[] = {0, 2, 1, 3, 2};
+    for (int question = 1; question <= 5; ++question) {
+      QAccessibleInterface* item =
+          QAccessible::queryAccessibleInterface(Group(question)->Item(key[question - 1]));
+      QCOMPARE(item->role(), QAccessible::RadioButton);
+      item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      // Done once the caller has its answer, as a click would do it.
+      QTRY_COMPARE(Group(question)->ItemIndex(), key[question - 1]);
+    }
+    QTRY_COMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Конец Теста"));
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    // The selected item again, by either action: nothing.
+    QAccessibleInterface* selected = QAccessible::queryAccessibleInterface(form->RadioGroup5->Item(2));
+    selected->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    selected->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::qWait(50);
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QVERIFY(form->RadioGroup5->Item(2)->isChecked());
   }
 
   void escapeClosesNothingAndEnterOnTheCloseButtonCloses() {

@@ -1,6 +1,7 @@
 // The order window built from its description, driven by real clicks and keys on the offscreen platform.
 // Runs under the C locale and again under a Russian one (see CMakeLists.txt).
 
+#include <QAccessible>
 #include <QPoint>
 #include <QTest>
 
@@ -169,6 +170,25 @@ class OrderWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), form->Button1);
     QTest::keyClick(form->Button1, Qt::Key_Return);
     QCOMPARE(form->Label2->Caption(), kNothing);
+  }
+
+  void accessibleToggleTicksACourseAsAClickDoes() {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->CheckBox2);
+    QCOMPARE(box->role(), QAccessible::CheckBox);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("2 блюдо"));
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(form->CheckBox2->Checked());
+    QVERIFY(box->state().checked);
+    QVERIFY(form->RadioGroup2->isEnabled());
+    box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!form->RadioGroup2->isEnabled());
+    QVERIFY(!form->CheckBox2->Checked());
+    // A greyed dish takes no action either.
+    QAccessible::queryAccessibleInterface(form->RadioGroup2->Item(0))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::qWait(20);
+    QCOMPARE(form->RadioGroup2->ItemIndex(), -1);
   }
 
   void orderedByKeysAlone() {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -205,6 +206,15 @@ class SeasonWindowTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
     QCOMPARE(Shown().pixelColor(0, 0), FixturePixel(0, 0, 0));
+  }
+
+  void accessibleToggleShowsASeason() {
+    QVERIFY(PutAllSeasons());
+    QAccessible::queryAccessibleInterface(form->RadioGroup1->Item(2))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(ShowsSeason(2));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
   }
 
   void eachSeasonShowsItsPictureUnscaledAtTheTopLeft() {
