@@ -15,9 +15,10 @@ namespace app_shell {
 namespace {
 
 // A form as a window. Qt tells a screen reader of a window's activation twice: first by a change of its
-// active state, sent before the window counts as active, then by the activation itself. Read from the
-// window as the desktop has activated it, the state agrees with both, so the window is activated once and
-// never seen inactive in between.
+// active state, sent before the widget counts as active, then by the activation itself. Qt's bridge reads
+// the state to tell which of the two the change was; read from the native window, which the desktop has
+// already activated, it says active, so the screen reader never hears the window deactivated at its start
+// (and may drop the activation that follows, its title unspoken).
 class FormAccessible : public QAccessibleWidget {
  public:
   explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
