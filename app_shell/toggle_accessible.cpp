@@ -1,20 +1,31 @@
 #include "toggle_accessible.h"
 
 #include <QMetaObject>
-#include <QRegularExpression>
 
 #include "radio_group.h"
 
 namespace app_shell {
 
+namespace {
+
+// A caption as it reads: its access-key marks dropped, "&&" read as "&".
+QString WithoutAccessKeys(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+    shown.append(caption[i]);
+  }
+  return shown;
+}
+
+}  // namespace
+
 TToggleAccessible::TToggleAccessible(QAbstractButton* button, QAccessible::Role role)
     : QAccessibleWidget(button, role) {}
 
 QString TToggleAccessible::text(QAccessible::Text kind) const {
-  if (kind == QAccessible::Name && Button()->accessibleName().isEmpty()) {
-    QString caption = Button()->text();
-    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-  }
+  if (kind == QAccessible::Name && Button()->accessibleName().isEmpty())
+    return WithoutAccessKeys(Button()->text());
   if (kind == QAccessible::Description && role() == QAccessible::RadioButton) return Place();
   return QAccessibleWidget::text(kind);
 }
