@@ -2,20 +2,45 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWindow>
 
+#include "check_box.h"
 #include "form.h"
 #include "list_box_accessible.h"
+#include "radio_item.h"
+#include "toggle_accessible.h"
 
 namespace app_shell {
 
 namespace {
 
+// A form as a window. Qt tells a screen reader of a window's activation twice: first by a change of its
+// active state, sent before the widget counts as active, then by the activation itself. Qt's bridge reads
+// the state to tell which of the two the change was; read from the native window, which the desktop has
+// already activated, it says active, so the screen reader never hears the window deactivated at its start
+// (and may drop the activation that follows, its title unspoken).
+class FormAccessible : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const QWindow* native = widget()->windowHandle();
+    state.active = native && native->isActive();
+    return state;
+  }
+};
+
 // Qt asks with each class name of the object in turn, the most derived first.
 QAccessibleInterface* ShellInterface(const QString& className, QObject* object) {
   if (className == QLatin1String(TForm::staticMetaObject.className()))
-    return new QAccessibleWidget(static_cast<TForm*>(object), QAccessible::Window);
+    return new FormAccessible(static_cast<TForm*>(object));
   if (className == QLatin1String(TListBox::staticMetaObject.className()))
     return new TListBoxAccessible(static_cast<TListBox*>(object));
+  if (className == QLatin1String(TRadioItem::staticMetaObject.className()))
+    return new TToggleAccessible(static_cast<TRadioItem*>(object), QAccessible::RadioButton);
+  if (className == QLatin1String(TCheckBox::staticMetaObject.className()))
+    return new TToggleAccessible(static_cast<TCheckBox*>(object), QAccessible::CheckBox);
   return nullptr;
 }
 

@@ -48,8 +48,8 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 }
 
 void TForm::SetActiveControl(QWidget* control) {
-  if (auto* group = qobject_cast<TRadioGroup*>(control); group && group->Item(group->ItemIndex())) {
-    control = group->Item(group->ItemIndex());
+  if (auto* group = qobject_cast<TRadioGroup*>(control); group && group->TabStopItem()) {
+    control = group->TabStopItem();
   }
   control->setFocus(Qt::OtherFocusReason);
 }

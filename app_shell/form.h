@@ -51,7 +51,7 @@ class TForm : public QWidget {
   // The drawing surface of the client area; what is drawn on it stays through repaints.
   TCanvas& Canvas() { return canvas_; }
 
-  // Moves the input focus to the control (for a radio group: to its selected item).
+  // Moves the input focus to the control (for a radio group: to its tab stop item).
   void SetActiveControl(QWidget* control);
 
   TNotifyEvent OnCreate;

@@ -1,19 +1,10 @@
 #include "label.h"
 
-#include <QAccessible>
-#include <QTimer>
-
-#include "announcement.h"
-
 namespace app_shell {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-TLabel::~TLabel() {
-  if (announcement_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement_));
 }
 
 void TLabel::Loaded() {
@@ -25,7 +16,7 @@ void TLabel::SetCaption(const QString& caption) {
   setText(caption);
   setAccessibleName(caption);
   FitToText();
-  if (announceCaption_ && isVisible()) AnnounceAfterHandler();
+  announcer_.CaptionChanged();
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -56,22 +47,6 @@ void TLabel::FitToText() {
   } else {
     resize(metrics.horizontalAdvance(text()), metrics.height());
   }
-}
-
-void TLabel::AnnounceAfterHandler() {
-  // A handler often moves the focus after writing its result; the screen reader speaks the focus change
-  // at once, so the result is sent after it, or the focus change would cut it off.
-  if (announcementPending_) return;
-  announcementPending_ = true;
-  QTimer::singleShot(0, this, [this] {
-    announcementPending_ = false;
-    if (text().isEmpty() || !isVisible()) return;
-    if (!announcement_) {
-      announcement_ = new TAnnouncement(this);
-      QAccessible::registerAccessibleInterface(announcement_);
-    }
-    announcement_->Announce(text());
-  });
 }
 
 }  // namespace app_shell

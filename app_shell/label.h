@@ -2,12 +2,11 @@
 
 #include <QLabel>
 
+#include "caption_announcer.h"
 #include "control.h"
 #include "enums.h"
 
 namespace app_shell {
-
-class TAnnouncement;
 
 // Static text. AutoSize (the default) makes the box follow the text; with AutoSize off and WordWrap on
 // the text wraps inside the box and is clipped by it.
@@ -22,7 +21,6 @@ class TLabel : public QLabel, public TControl {
 
  public:
   explicit TLabel(QWidget* parent);
-  ~TLabel() override;
 
   QWidget* Widget() override { return this; }
   bool CanHoldFocus() const override { return false; }
@@ -43,18 +41,15 @@ class TLabel : public QLabel, public TControl {
 
   // A label that shows a result: each new caption set while the window is shown reaches a screen reader
   // as something to speak, once the handler that set it has returned.
-  bool AnnounceCaption() const { return announceCaption_; }
-  void SetAnnounceCaption(bool announce) { announceCaption_ = announce; }
+  bool AnnounceCaption() const { return announcer_.Enabled(); }
+  void SetAnnounceCaption(bool announce) { announcer_.SetEnabled(announce); }
 
  private:
   void FitToText();
-  void AnnounceAfterHandler();
 
   bool autoSize_ = true;
   bool loaded_ = false;
-  bool announceCaption_ = false;
-  bool announcementPending_ = false;
-  TAnnouncement* announcement_ = nullptr;  // owned by Qt's registry of accessible interfaces
+  TCaptionAnnouncer announcer_{*this};
   TAlignment alignment_ = taLeftJustify;
 };
 

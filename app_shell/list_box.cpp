@@ -1,7 +1,9 @@
 #include "list_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace app_shell {
 
@@ -80,6 +82,18 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
   }
   if (consumed) return;
   QListWidget::keyPressEvent(event);
+}
+
+void TListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  // Qt tells a screen reader that the list has the focus, after this; the item that the keys will act
+  // on is told after that, so that the screen reader speaks it.
+  QTimer::singleShot(0, this, [this] {
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive()) return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(currentRow());
+    QAccessible::updateAccessibility(&focused);
+  });
 }
 
 }  // namespace app_shell

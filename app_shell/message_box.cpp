@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "application_title.h"
+#include "caption_announcer.h"
 #include "core/error_text.h"
 #include "window_frame.h"
 
@@ -51,6 +52,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
+  TCaptionAnnouncer::AnnouncePending();
   box.exec();
 }
 

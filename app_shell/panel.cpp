@@ -18,6 +18,7 @@ void TPanel::Loaded() { UpdateAccessibleText(); }
 void TPanel::SetCaption(const QString& caption) {
   setText(caption);
   UpdateAccessibleText();
+  announcer_.CaptionChanged();
 }
 
 void TPanel::SetColor(TColor color) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "caption_announcer.h"
 #include "control.h"
 #include "qt_colors.h"
 
@@ -12,6 +13,7 @@ class TPanel : public QLabel, public TControl {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(app_shell::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(bool AnnounceCaption READ AnnounceCaption WRITE SetAnnounceCaption)
 
  public:
   explicit TPanel(QWidget* parent);
@@ -25,6 +27,11 @@ class TPanel : public QLabel, public TControl {
   TColor Color() const { return color_; }
   void SetColor(TColor color);
 
+  // A panel that shows a result: each new caption set while the window is shown reaches a screen reader
+  // as something to speak, once the handler that set it has returned.
+  bool AnnounceCaption() const { return announcer_.Enabled(); }
+  void SetAnnounceCaption(bool announce) { announcer_.SetEnabled(announce); }
+
  protected:
   void changeEvent(QEvent* event) override;
 
@@ -32,6 +39,7 @@ class TPanel : public QLabel, public TControl {
   void UpdateAccessibleText();
 
   TColor color_ = clBtnFace;
+  TCaptionAnnouncer announcer_{*this};
 };
 
 }  // namespace app_shell

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "radio_item.h"
+
 namespace app_shell {
 
 namespace {
@@ -10,15 +12,6 @@ namespace {
 constexpr int kItemsLeft = 8;
 constexpr int kItemsRight = 2;
 constexpr int kItemsBottom = 4;
-
-// A radio item answers a click anywhere in its cell, not only on its circle and text.
-class RadioItem : public QRadioButton {
- public:
-  RadioItem(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
-
- protected:
-  bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
 
 }  // namespace
 
@@ -49,7 +42,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
   buttons_.clear();
   itemIndex_ = -1;
   for (int i = 0; i < items.size(); ++i) {
-    auto* button = new RadioItem(items[i], this);
+    auto* button = new TRadioItem(items[i], this);
     button->installEventFilter(this);
     group_.addButton(button, i);
     buttons_.append(button);
@@ -121,10 +114,17 @@ void TRadioGroup::UserSelects(int index) {
   Fire(OnClick, this);
 }
 
+QRadioButton* TRadioGroup::TabStopItem() const {
+  if (QRadioButton* selected = Item(itemIndex_)) return selected;
+  return buttons_.value(0);
+}
+
 void TRadioGroup::UpdateTabStops() {
-  for (int i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->setFocusPolicy(i == itemIndex_ ? Qt::StrongFocus : Qt::ClickFocus);
-  }
+  // With nothing selected the first item is the tab stop, so that the keyboard can reach the group; it takes
+  // the focus unselected.
+  const QRadioButton* tabStop = TabStopItem();
+  for (QRadioButton* button : buttons_)
+    button->setFocusPolicy(button == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 }  // namespace app_shell

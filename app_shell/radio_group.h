@@ -10,7 +10,8 @@ namespace app_shell {
 
 // A framed, captioned box of radio items laid out in Columns columns, filled top to bottom, column after
 // column. ItemIndex is -1 until the user picks an item. OnClick fires when the user moves the selection to
-// another item, by mouse or by the arrow keys; only the selected item is a tab stop.
+// another item, by mouse, by the arrow keys or by Space. One item is a tab stop: the selected one, or the
+// first while nothing is selected, which takes the focus without being selected.
 class TRadioGroup : public QGroupBox, public TControl {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -35,6 +36,8 @@ class TRadioGroup : public QGroupBox, public TControl {
   void SetItemIndex(int index);
 
   QRadioButton* Item(int index) const { return buttons_.value(index); }
+  // The item that Tab and the window's active control go to.
+  QRadioButton* TabStopItem() const;
 
   TNotifyEvent OnClick;
 

@@ -4,11 +4,14 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "app_shell/radio_group.h"
 #include "app_shell/testing/accessible_events.h"
+#include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "program_forms.h"
 
 using app_shell::testing::AccessibleEvents;
+using app_shell::testing::SeenAccessibleEvent;
 
 namespace {
 
@@ -47,6 +50,20 @@ class ScreenReaderTest : public QObject {
     QVERIFY(events.Announcements().empty());  // only a result that a handler writes is announced
   }
 
+  void everyWindowIsActiveWhenToldOfItsActivation_data() { program_forms::AddProgramRows(); }
+  void everyWindowIsActiveWhenToldOfItsActivation() {
+    QFETCH(QString, program);
+    AccessibleEvents events;
+    auto form = Open(program);
+    bool told = false;
+    for (const auto& seen : events.Seen(QAccessible::StateChanged)) {
+      if (seen.object != form.get() || seen.role != QAccessible::Window) continue;
+      told = true;
+      QVERIFY(seen.state.active);  // else a screen reader hears it deactivated first
+    }
+    QVERIFY(told);
+  }
+
   void labelsDescribeTheirControls_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("label");
@@ -83,6 +100,43 @@ class ScreenReaderTest : public QObject {
     QTRY_COMPARE(events.Announcements().size(), size_t(1));
     QCOMPARE(events.Announcements()[0].object, form->findChild<QObject*>(QStringLiteral("Label4")));
     QCOMPARE(events.Announcements()[0].name, QStringLiteral("Ошибка!"));  // "Ватт" is no voltage
+  }
+
+  void quizGradeIsAnnouncedBeforeTheEndMessage() {
+    auto form = Open(QStringLiteral("logic_quiz"));
+    AccessibleEvents events;
+    app_shell::testing::ModalBoxes boxes;
+    std::vector<SeenAccessibleEvent> beforeTheBox;
+    boxes.whileOpen = [&] { beforeTheBox = events.Announcements(); };
+    auto* group = form->findChild<app_shell::TRadioGroup*>(QStringLiteral("RadioGroup5"));
+    app_shell::testing::Click(group->Item(3));
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(beforeTheBox.size(), size_t(1));
+    QCOMPARE(beforeTheBox[0].object, form->findChild<QObject*>(QStringLiteral("Panel1")));
+    QCOMPARE(beforeTheBox[0].name, QStringLiteral("Плохо"));
+    QTest::qWait(20);
+    QCOMPARE(events.Announcements().size(), size_t(1));
+  }
+
+  void unitListSpeaksItsSelectedUnitWhenTheFocusIsBack() {
+    auto form = Open(QStringLiteral("units_match"));
+    auto* units = form->findChild<QWidget*>(QStringLiteral("ListBox1"));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);  // "Ом"
+    Key(Qt::Key_Return);
+    AccessibleEvents events;
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), units);
+    QTRY_COMPARE(events.Announcements().size(), size_t(1));
+    // The list, then its selected unit, then the verdict.
+    std::vector<QString> told;
+    for (const auto& seen : events.Seen())
+      if ((seen.type == QAccessible::Focus && seen.object == units) || seen.role == QAccessible::Notification)
+        told.push_back(seen.name);
+    QCOMPARE(told.back(), QStringLiteral("Ошибка!"));
+    QVERIFY(told.size() >= 2);
+    QCOMPARE(told[told.size() - 2], QStringLiteral("Ом"));
   }
 
   void orderTotalIsAnnounced() {

@@ -105,6 +105,8 @@ class X11WindowTest : public QObject {
   void keysThroughTheServer() {
     auto quiz = app_shell::CreateLoadedForm<logic_quiz::TForm1>();
     QVERIFY(app_shell::testing::ShowAndActivate(*quiz));
+    QTRY_COMPARE(QApplication::focusWidget(), quiz->RadioGroup1->Item(0));
+    QTest::keyClick(quiz->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), quiz->BitBtn1);
     QTest::keyClick(quiz->windowHandle(), Qt::Key_Escape);
     QTest::qWait(50);

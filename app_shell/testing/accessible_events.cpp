@@ -30,7 +30,8 @@ void Record(QAccessibleEvent* event) {
   QAccessibleInterface* about = event->accessibleInterface();
   Recorded().push_back({event->type(), event->object() ? event->object() : OwningObject(about),
                         about ? about->role() : QAccessible::NoRole,
-                        about ? about->text(QAccessible::Name) : QString()});
+                        about ? about->text(QAccessible::Name) : QString(),
+                        about ? about->state() : QAccessible::State()});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct SeenAccessibleEvent {
   QPointer<QObject> object;  // the widget the event is about, or the one its item or notification is of
   QAccessible::Role role;    // of the object or item, when the event was sent
   QString name;
+  QAccessible::State state;  // of the object or item, when the event was sent
 };
 
 // Records what Qt's accessibility would tell a screen reader while it lives, in place of telling it:

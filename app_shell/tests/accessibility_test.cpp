@@ -110,6 +110,21 @@ class AccessibilityTest : public QObject {
     QVERIFY(accessible->child(3) == nullptr);
   }
 
+  void radioItemsTellTheirPlaceAndLeaveTheCaptionToTheGroup() {
+    auto* group = form->findChild<TRadioGroup*>(QStringLiteral("Group"));
+    const int count = static_cast<int>(group->Items().size());
+    for (int i = 0; i < count; ++i) {
+      QAccessibleInterface* item = Accessible(group->Item(i));
+      QCOMPARE(item->role(), QAccessible::RadioButton);
+      QCOMPARE(item->text(QAccessible::Name), group->Items()[i]);
+      QCOMPARE(item->text(QAccessible::Description), QStringLiteral("%1 из %2").arg(i + 1).arg(count));
+      QVERIFY(item->state().checkable);
+      // A screen reader speaks the group's caption on entering it, not again with each item.
+      QVERIFY(!Related(item, QAccessible::Label).contains(group));
+    }
+    QVERIFY(Related(Accessible(group), QAccessible::Label).contains(form->Find<TLabel>("Question")));
+  }
+
   void aResultWrittenByAHandlerIsAnnouncedAfterTheFocusMoves() {
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     auto* result = form->Find<TLabel>("Result");

@@ -98,13 +98,28 @@ class ControlsTest : public QObject {
     QVERIFY(form->calls.isEmpty());
   }
 
-  void tabStopsAtTheSelectedItemOnly() {
+  void tabStopsAtTheSelectedItemOrTheFirstWhileNoneIs() {
     auto* group = Find<TRadioGroup>("RadioGroup1");
     auto* button = Find<TButton>("Button1");
     auto* checkBox = Find<TCheckBox>("CheckBox1");
-    // Nothing selected: the groups are passed over.
+    // Nothing selected: the first item takes the focus, unselected, and fires nothing; the greyed group is
+    // passed over.
     QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), group->Item(0));
+    QCOMPARE(group->ItemIndex(), -1);
+    QVERIFY(!group->Item(0)->isChecked());
+    QTest::keyClick(group->Item(0), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), checkBox);
+    QTest::keyClick(checkBox, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), group->Item(0));
+    QVERIFY(form->calls.isEmpty());
+    // Space selects the focused item.
+    QTest::keyClick(group->Item(0), Qt::Key_Space);
+    QCOMPARE(group->ItemIndex(), 0);
+    QCOMPARE(form->calls, QStringList{"Clicked(RadioGroup1)"});
+    QTest::keyClick(group->Item(0), Qt::Key_Space);  // already selected: nothing
+    QCOMPARE(form->calls.size(), 1);
+    // A selection: only the selected item is a tab stop.
     Click(group->Item(2));
     button->setFocus();
     QTest::keyClick(button, Qt::Key_Tab);
@@ -119,6 +134,13 @@ class ControlsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), Find<TBitBtn>("BitBtn1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), Find<TScrollBar>("ScrollBar1"));
+    // A group enabled with nothing selected can be reached at once.
+    auto* greyed = Find<TRadioGroup>("RadioGroup2");
+    greyed->setEnabled(true);
+    group->Item(2)->setFocus();
+    QTest::keyClick(group->Item(2), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), greyed->Item(0));
+    QCOMPARE(greyed->ItemIndex(), -1);
   }
 
   void enterPressesOnlyTheFocusedButton() {

@@ -1,5 +1,6 @@
 // The quiz window built from its description, driven by real clicks and keys on the offscreen platform.
 
+#include <QAccessible>
 #include <QTest>
 
 #include "app_shell/testing/modal_boxes.h"
@@ -42,8 +43,9 @@ class QuizWindowTest : public QObject {
     for (int question = 1; question <= 5; ++question) QCOMPARE(Group(question)->ItemIndex(), -1);
     // One row of four: each item level with the others.
     QCOMPARE(form->RadioGroup1->Item(3)->y(), form->RadioGroup1->Item(0)->y());
-    // Nothing answered: the close button is the first tab stop.
-    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+    // Nothing answered: the first question's first answer has the focus, unselected.
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+    QVERIFY(!form->RadioGroup1->Item(0)->isChecked());
   }
 
   void questionTextsAreNotClipped() {
@@ -95,26 +97,73 @@ class QuizWindowTest : public QObject {
     QCOMPARE(boxes.Seen().size(), size_t(3));
   }
 
-  void tabPassesOverUnansweredGroups() {
+  void takenByKeysAloneFromTheStart() {
     ModalBoxes boxes;
-    Pick(3, 1);
-    form->BitBtn1->setFocus();
-    QTest::keyClick(form->BitBtn1, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->RadioGroup3->Item(1));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);  // the panel is no tab stop
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form->RadioGroup3->Item(1));
-    // Arrow keys answer too.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(form->RadioGroup3->ItemIndex(), 2);
-    QCOMPARE(form->QuizScore(), 0);
+    const auto key = [](Qt::Key pressed) { QTest::keyClick(QApplication::focusWidget(), pressed); };
+    key(Qt::Key_Space);  // question 1: the focused first answer, right
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup2->Item(0));
+    QCOMPARE(form->RadioGroup2->ItemIndex(), -1);  // the focus alone answers nothing
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);  // question 2: the third answer
+    key(Qt::Key_Tab);
+    key(Qt::Key_Right);  // question 3: the second
+    key(Qt::Key_Tab);
+    key(Qt::Key_Left);  // question 4: back round to the last
+    QCOMPARE(form->QuizScore(), 4);
+    QVERIFY(boxes.Seen().empty());
+    key(Qt::Key_Tab);
+    key(Qt::Key_Right);  // question 5: the second, wrong, graded at once
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Хорошо"));
+    // Once the end message has closed, the desktop activates the window again, and the focus is back on
+    // the answer.
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(1));
+    key(Qt::Key_Right);  // the third, right
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    QCOMPARE(boxes.Seen().size(), size_t(2));
+    QCOMPARE(boxes.Seen()[1].text, QStringLiteral("Конец Теста"));
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(2));
+    // Answered groups are reached at their answers, the panel is passed over.
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(2));
+  }
+
+  void takenByAccessibleActions() {
+    ModalBoxes boxes;
+    const int key[] = {0, 2, 1, 3, 2};
+    for (int question = 1; question <= 5; ++question) {
+      QAccessibleInterface* item =
+          QAccessible::queryAccessibleInterface(Group(question)->Item(key[question - 1]));
+      QCOMPARE(item->role(), QAccessible::RadioButton);
+      item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+      // Done once the caller has its answer, as a click would do it.
+      QTRY_COMPARE(Group(question)->ItemIndex(), key[question - 1]);
+    }
+    QTRY_COMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Конец Теста"));
+    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    // The selected item again, by either action: nothing.
+    QAccessibleInterface* selected = QAccessible::queryAccessibleInterface(form->RadioGroup5->Item(2));
+    selected->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    selected->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::qWait(50);
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QVERIFY(form->RadioGroup5->Item(2)->isChecked());
   }
 
   void escapeClosesNothingAndEnterOnTheCloseButtonCloses() {
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTest::keyClick(form->BitBtn1, Qt::Key_Escape);
     QVERIFY(form->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->BitBtn1);
     QTest::keyClick(form->BitBtn1, Qt::Key_Return);
     QVERIFY(!form->isVisible());

@@ -1,6 +1,7 @@
 // The order window built from its description, driven by real clicks and keys on the offscreen platform.
 // Runs under the C locale and again under a Russian one (see CMakeLists.txt).
 
+#include <QAccessible>
 #include <QPoint>
 #include <QTest>
 
@@ -160,12 +161,55 @@ class OrderWindowTest : public QObject {
     QVERIFY(form->RadioGroup2->isEnabled());
     QTest::keyClick(form->CheckBox2, Qt::Key_Space);
     QVERIFY(!form->RadioGroup2->isEnabled());
-    // Back past the dish groups, which have no selected item, to the button.
+    // Back past the greyed dish groups to the button.
     QTest::keyClick(form->CheckBox2, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->CheckBox1);
+    QTest::keyClick(form->CheckBox1, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));  // course 1 is ticked
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), form->Button1);
     QTest::keyClick(form->Button1, Qt::Key_Return);
     QCOMPARE(form->Label2->Caption(), kNothing);
+  }
+
+  void accessibleToggleTicksACourseAsAClickDoes() {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->CheckBox2);
+    QCOMPARE(box->role(), QAccessible::CheckBox);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("2 блюдо"));
+    box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(form->CheckBox2->Checked());
+    QVERIFY(box->state().checked);
+    QVERIFY(form->RadioGroup2->isEnabled());
+    box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!form->RadioGroup2->isEnabled());
+    QVERIFY(!form->CheckBox2->Checked());
+    // A greyed dish takes no action either.
+    QAccessible::queryAccessibleInterface(form->RadioGroup2->Item(0))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::qWait(20);
+    QCOMPARE(form->RadioGroup2->ItemIndex(), -1);
+  }
+
+  void orderedByKeysAlone() {
+    const auto key = [](Qt::Key pressed) { QTest::keyClick(QApplication::focusWidget(), pressed); };
+    key(Qt::Key_Space);  // course 1 ticked
+    for (QWidget* next : {static_cast<QWidget*>(form->CheckBox2), static_cast<QWidget*>(form->CheckBox3),
+                          static_cast<QWidget*>(form->Button1)}) {
+      key(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Past the button to the ticked course's dishes: the first takes the focus, unselected.
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), -1);
+    key(Qt::Key_Down);
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+    // Past the greyed groups of courses 2 and 3 and the boxes to the button.
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    key(Qt::Key_Return);
+    QCOMPARE(form->Label2->Caption(), Localised(QStringLiteral("Вы заказали на 3%s25 руб.")));
   }
 };
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
@@ -193,7 +194,27 @@ class SeasonWindowTest : public QObject {
     QCOMPARE(form->RadioGroup1->Items(), QStringList({"Зима", "Весна ", "Лето", "Осень"}));
     QCOMPARE(form->RadioGroup1->ItemIndex(), -1);
     QVERIFY(form->Image1->Picture()->Image().isNull());
-    QCOMPARE(QApplication::focusWidget(), nullptr);  // the only tab stop is a group with nothing selected
+    // Nothing selected: the first season has the focus, unselected.
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup1->Item(0));
+    QVERIFY(!form->RadioGroup1->Item(0)->isChecked());
+  }
+
+  void firstSeasonPickedBySpace() {
+    QVERIFY(PutPicture("ris/" + kFiles[0], 0));
+    QTest::qWait(20);
+    QCOMPARE(Shown(), blank);  // the focus alone loads nothing
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+    QCOMPARE(Shown().pixelColor(0, 0), FixturePixel(0, 0, 0));
+  }
+
+  void accessibleToggleShowsASeason() {
+    QVERIFY(PutAllSeasons());
+    QAccessible::queryAccessibleInterface(form->RadioGroup1->Item(2))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(ShowsSeason(2));
+    QCOMPARE(form->RadioGroup1->ItemIndex(), 2);
   }
 
   void eachSeasonShowsItsPictureUnscaledAtTheTopLeft() {
