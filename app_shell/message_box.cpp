@@ -1,22 +1,37 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
 
 #include "application_title.h"
 #include "core/error_text.h"
+#include "title_bar_palette.h"
+#include "title_bar_room.h"
 #include "window_frame.h"
 
 namespace app_shell {
 
 namespace {
 
-// A QMessageBox centres on its parent; the shell's boxes stand in the middle of the screen.
+// A QMessageBox centres on its parent; the shell's boxes stand in the middle of the screen. It is sized
+// for its text and buttons only: a short text gives a box whose title bar cuts its caption.
 class CentredMessageBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
+
+  void setVisible(bool visible) override {
+    if (visible && !isVisible()) {
+      MakeRoomForCaption();
+      BelongToTheProgram();
+    }
+    ShowUnderTitleBarPalette(*this, visible, [this, visible] { QMessageBox::setVisible(visible); });
+  }
 
  protected:
   // The box settles its size after it is shown and gets its frame later still: centre it each time.
@@ -27,11 +42,40 @@ class CentredMessageBox : public QMessageBox {
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    shown_.start();
     Centre();
     WhenFramed(*this, [this] { Centre(); });
   }
 
+  // A window manager may first place the box by its own rule, over its parent, and report that only
+  // after the frame (mutter with a modal dialog): while the box is new, it goes back to the middle.
+  void moveEvent(QMoveEvent* event) override {
+    QMessageBox::moveEvent(event);
+    if (isVisible() && shown_.isValid() && shown_.elapsed() < kSettlingMilliseconds) Centre();
+  }
+
  private:
+  // On X11 a modal dialog transient for one window is, for GNOME's mutter, a dialog attached to it: centred
+  // over that window and held there. A box transient for the program as a whole (Qt names its client
+  // leader when the box has no transient parent) stays above the program's windows, and stands where the
+  // box places itself, under every X11 window manager.
+  void BelongToTheProgram() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    winId();
+    windowHandle()->setTransientParent(nullptr);
+  }
+
+  // A row of the box's own layout as wide as its title bar needs, so that the box's size follows it.
+  void MakeRoomForCaption() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid || roomMade_) return;
+    roomMade_ = true;
+    const QMargins margins = grid->contentsMargins();
+    const int room = TitleBarWidthFor(windowTitle(), font()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+
   // By the frame the window manager last reported; the client area is placed, since QWidget's move() can
   // go by no frame at all for long.
   void Centre() {
@@ -40,8 +84,13 @@ class CentredMessageBox : public QMessageBox {
     const QMargins frame = FrameMargins(*this);
     const QSize outer = size().grownBy(frame);
     const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    const QRect centred(frameTopLeft + QPoint(frame.left(), frame.top()), size());
+    if (geometry() != centred) setGeometry(centred);
   }
+
+  static constexpr qint64 kSettlingMilliseconds = 2000;
+  bool roomMade_ = false;
+  QElapsedTimer shown_;
 };
 
 void RunBox(QMessageBox::Icon icon, const QString& text) {
