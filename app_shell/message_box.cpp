@@ -1,7 +1,6 @@
 #include "message_box.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,7 +27,7 @@ class CentredMessageBox : public QMessageBox {
   void setVisible(bool visible) override {
     if (visible && !isVisible()) {
       MakeRoomForCaption();
-      BelongToTheProgram();
+      BelongToTheProgramOnGnome();
     }
     ShowUnderTitleBarPalette(*this, visible, [this, visible] { QMessageBox::setVisible(visible); });
   }
@@ -42,27 +41,25 @@ class CentredMessageBox : public QMessageBox {
 
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    shown_.start();
     Centre();
     WhenFramed(*this, [this] { Centre(); });
   }
 
-  // A window manager may first place the box by its own rule, over its parent, and report that only
-  // after the frame (mutter with a modal dialog): while the box is new, it goes back to the middle.
-  void moveEvent(QMoveEvent* event) override {
-    QMessageBox::moveEvent(event);
-    if (isVisible() && shown_.isValid() && shown_.elapsed() < kSettlingMilliseconds) Centre();
-  }
-
  private:
-  // On X11 a modal dialog transient for one window is, for GNOME's mutter, a dialog attached to it: centred
-  // over that window and held there. A box transient for the program as a whole (Qt names its client
-  // leader when the box has no transient parent) stays above the program's windows, and stands where the
-  // box places itself, under every X11 window manager.
-  void BelongToTheProgram() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // GNOME attaches a modal dialog to the one window it is transient for (mutter's attach-modal-dialogs, on
+  // in GNOME sessions): centred over that window and held there. On X11 a box transient for the program
+  // as a whole (Qt names its client leader when the box has no transient parent) stays above the
+  // program's windows and stands where it places itself. Elsewhere the box stays transient for its
+  // window, as Qt makes it.
+  void BelongToTheProgramOnGnome() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !OnGnome()) return;
     winId();
     windowHandle()->setTransientParent(nullptr);
+  }
+
+  static bool OnGnome() {
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    return desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
   }
 
   // A row of the box's own layout as wide as its title bar needs, so that the box's size follows it.
@@ -84,13 +81,10 @@ class CentredMessageBox : public QMessageBox {
     const QMargins frame = FrameMargins(*this);
     const QSize outer = size().grownBy(frame);
     const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
-    const QRect centred(frameTopLeft + QPoint(frame.left(), frame.top()), size());
-    if (geometry() != centred) setGeometry(centred);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
   }
 
-  static constexpr qint64 kSettlingMilliseconds = 2000;
   bool roomMade_ = false;
-  QElapsedTimer shown_;
 };
 
 void RunBox(QMessageBox::Icon icon, const QString& text) {
