@@ -3,6 +3,8 @@ PROGRAMS := logic_quiz restaurant_order color_mixer units_match season_pictures 
 PROGRAM ?= logic_quiz
 # The X11 window managers the checks and the gallery's desktop pictures run under.
 X11_DESKTOPS := openbox xfwm4 metacity mutter
+# The Wayland desktops of scripts/with-wayland-session: the end messages of logic_quiz and units_match on each.
+WAYLAND_SESSIONS := gnome kde
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
@@ -21,9 +23,11 @@ build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# A program runs in its build directory: season_pictures finds its pictures there, in ris/.
+# A program runs in its build directory: season_pictures finds its pictures there, in ris/. Its desktop
+# entry becomes the user's first (scripts/user-desktop-entries), so that the desktop names it by that entry.
 run: build
 	$(if $(filter $(PROGRAM),$(PROGRAMS)),,$(error PROGRAM must be one of: $(PROGRAMS)))
+	scripts/user-desktop-entries $(BUILD_DIR) $(PROGRAM) >/dev/null
 	cd $(BUILD_DIR)/$(PROGRAM) && ./$(PROGRAM)
 
 test: build
@@ -75,6 +79,12 @@ screenshot: build
 	  scripts/screenshot --desktop $$desktop $(BUILD_DIR) docs/screenshots/desktops units_match || exit 1; \
 	done
 	scripts/screenshot-weston $(BUILD_DIR) docs/screenshots/desktops units_match
+	for desktop in $(WAYLAND_SESSIONS); do \
+	  SESSION_SCREENSHOTS=$(CURDIR)/docs/screenshots/desktops FAKE_INPUT=$(abspath $(BUILD_DIR))/tests/desktops/fake_input \
+	  CAPTION_WIDTH=$(abspath $(BUILD_DIR))/tests/desktops/caption_width \
+	  scripts/with-wayland-session --desktop $$desktop --entries $(BUILD_DIR) \
+	    tests/desktops/session_run_test $(CURDIR) $(abspath $(BUILD_DIR)) || exit 1; \
+	done
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
 bench: build

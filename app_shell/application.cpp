@@ -14,6 +14,10 @@ namespace app_shell {
 
 TApplication Application;
 
+namespace {
+QApplication* applicationKeptToTheEnd = nullptr;
+}  // namespace
+
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
   InstallAccessibleInterfaces();
@@ -50,6 +54,14 @@ int TApplication::Run() {
   mainForm_->show();
   const int exitCode = QApplication::exec();
   mainForm_.reset();
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    // Qt 6.4's Wayland client can hang for good while it takes its connection down: the application's
+    // destructor waits for Qt's event thread, which waits in wl_display_read_events for a reader that
+    // never comes. The program ends without that teardown (its windows are gone already); the compositor
+    // closes the connection when the process ends. Held here, the object stays reachable to the end.
+    applicationKeptToTheEnd = qt_.release();
+    return exitCode;
+  }
   qt_.reset();
   return exitCode;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform_choice.h"
+
 namespace app_shell {
 
 namespace {
@@ -48,6 +50,7 @@ std::string NoDesktopLine(const char* programPath, const char* display, const ch
 }
 
 std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
+  ChoosePlatform();
   std::vector<HeldMessage> held;
   connectingProgram = argv[0];
   heldMessages = &held;

@@ -6,7 +6,8 @@
 
 namespace app_shell {
 
-// Starts Qt's application object, which connects to the desktop (an X server or a Wayland compositor).
+// Starts Qt's application object, which connects to the desktop (an X server or a Wayland compositor) on
+// the platform of platform_choice.h.
 // When no desktop can be reached, it prints one line on stderr naming the program and the DISPLAY and
 // WAYLAND_DISPLAY it tried, and ends the process with exit code 1; Qt itself would abort with a core dump
 // after advising to reinstall the program. Qt's other messages of the start-up pass on unchanged.

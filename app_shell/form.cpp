@@ -5,6 +5,7 @@
 
 #include "classic_frame.h"
 #include "radio_group.h"
+#include "title_bar_palette.h"
 #include "window_frame.h"
 
 namespace app_shell {
@@ -65,6 +66,10 @@ bool TForm::event(QEvent* event) {
     FocusFirstTabStop();
   }
   return QWidget::event(event);
+}
+
+void TForm::setVisible(bool visible) {
+  ShowUnderTitleBarPalette(*this, visible, [this, visible] { QWidget::setVisible(visible); });
 }
 
 void TForm::paintEvent(QPaintEvent*) {

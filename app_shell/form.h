@@ -48,6 +48,9 @@ class TForm : public QWidget {
   // client area of an outer size width x height; the window is shown at that size from its first frame.
   void SetBounds(int left, int top, int width, int height);
 
+  // Shown, where Qt draws the title bar, with the colours of title_bar_palette.h.
+  void setVisible(bool visible) override;
+
   // The drawing surface of the client area; what is drawn on it stays through repaints.
   TCanvas& Canvas() { return canvas_; }
 

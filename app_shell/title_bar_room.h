@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace app_shell {
+
+// The outer width a window needs for its title bar to show `caption` whole, whoever draws that bar: the
+// caption in a bold title font a fifth larger than `font` (at least 11 points, the size of GNOME's and
+// KDE's title fonts), and room for a window menu, minimise, maximise and close button with the bar's
+// margins, the most that a desktop puts on a dialog's bar.
+int TitleBarWidthFor(const QString& caption, const QFont& font);
+
+}  // namespace app_shell
