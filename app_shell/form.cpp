@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "classic_frame.h"
-#include "radio_group.h"
+#include "control.h"
 #include "window_frame.h"
 
 namespace app_shell {
@@ -47,12 +47,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   resize(ClientSizeFor(QSize(width, height)));
 }
 
-void TForm::SetActiveControl(QWidget* control) {
-  if (auto* group = qobject_cast<TRadioGroup*>(control); group && group->TabStopItem()) {
-    control = group->TabStopItem();
-  }
-  control->setFocus(Qt::OtherFocusReason);
-}
+void TForm::SetActiveControl(TControl* control) { control->FocusWidget()->setFocus(Qt::OtherFocusReason); }
 
 void TForm::SetTabChain(QList<QWidget*> chain) {
   tabChain_ = std::move(chain);

@@ -12,6 +12,8 @@
 
 namespace app_shell {
 
+class TControl;
+
 // The base of a program's main window. Its controls, window properties and event bindings come from a
 // form description; Left, Top, Width and Height are the outer geometry, frame included. The client area is
 // the described outer size less the classic frame (classic_frame.h), on every desktop.
@@ -51,8 +53,8 @@ class TForm : public QWidget {
   // The drawing surface of the client area; what is drawn on it stays through repaints.
   TCanvas& Canvas() { return canvas_; }
 
-  // Moves the input focus to the control (for a radio group: to its tab stop item).
-  void SetActiveControl(QWidget* control);
+  // Moves the input focus to the control's focus widget (for a radio group: its tab stop item).
+  void SetActiveControl(TControl* control);
 
   TNotifyEvent OnCreate;
 

@@ -143,6 +143,21 @@ class ControlsTest : public QObject {
     QCOMPARE(greyed->ItemIndex(), -1);
   }
 
+  void activeControlTakesTheFocusAtItsTabStop() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");
+    auto* list = Find<TListBox>("ListBox1");
+    form->SetActiveControl(list);
+    QCOMPARE(QApplication::focusWidget(), list);
+    form->SetActiveControl(group);  // nothing selected: the first item, unselected
+    QCOMPARE(QApplication::focusWidget(), group->Item(0));
+    QCOMPARE(group->ItemIndex(), -1);
+    // Selected by the program while the focus is elsewhere: the selected item, not the one last focused.
+    form->SetActiveControl(list);
+    group->SetItemIndex(2);
+    form->SetActiveControl(group);
+    QCOMPARE(QApplication::focusWidget(), group->Item(2));
+  }
+
   void enterPressesOnlyTheFocusedButton() {
     auto* button = Find<TButton>("Button1");
     QTest::keyClick(button, Qt::Key_Return);
