@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <utility>
 
 #include "classic_frame.h"
 #include "control.h"
@@ -25,13 +26,14 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetPixelsPerInch(int pixelsPerInch) {
-  if (pixelsPerInch != 96)
-    throw FormDescriptionError(QStringLiteral("PixelsPerInch must be 96, the layout basis"));
+  if (pixelsPerInch != 96) propertyError_ = QStringLiteral("PixelsPerInch must be 96, the layout basis");
 }
 
 void TForm::SetTextHeight(int textHeight) {
-  if (textHeight != 13) throw FormDescriptionError(QStringLiteral("TextHeight must be 13, the layout basis"));
+  if (textHeight != 13) propertyError_ = QStringLiteral("TextHeight must be 13, the layout basis");
 }
+
+QString TForm::TakePropertyError() { return std::exchange(propertyError_, QString()); }
 
 int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
 

@@ -34,10 +34,14 @@ class TForm : public QWidget {
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // The layout basis: 96 and 13 only. Another value is not taken; its error waits in TakePropertyError,
+  // since no exception may leave a setter that Qt's property system calls.
   int PixelsPerInch() const { return 96; }
   void SetPixelsPerInch(int pixelsPerInch);
   int TextHeight() const { return 13; }
   void SetTextHeight(int textHeight);
+  // The error of the last property value refused, cleared by reading it; empty when none was refused.
+  QString TakePropertyError();
 
   // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
   // Height are the client size plus the classic frame, so that they read the same under every window manager
@@ -82,6 +86,7 @@ class TForm : public QWidget {
   void FocusFirstTabStop();
 
   QString descriptionPath_;
+  QString propertyError_;
   TColor color_ = clBtnFace;
   bool activatedOnce_ = false;
   QList<QWidget*> tabChain_;

@@ -165,6 +165,7 @@ class Loader {
         ApplyFont(*property, place);
       } else {
         ApplyMetaProperty(form_, name, *property, place);
+        if (const QString error = form_.TakePropertyError(); !error.isEmpty()) Fail(place, error);
       }
     }
     form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
@@ -235,11 +236,7 @@ class Loader {
     } else {
       Fail(place, QStringLiteral("has a type the loader cannot set"));
     }
-    try {
-      property.write(&target, converted);
-    } catch (const FormDescriptionError& error) {
-      Fail(place, QString::fromStdString(error.what()));
-    }
+    property.write(&target, converted);
   }
 
   void CreateControls(const QJsonValue& controls) {
