@@ -187,6 +187,27 @@ class ControlsTest : public QObject {
     QCOMPARE(Find<TBitBtn>("BitBtn2")->text(), QStringLiteral("Выход"));
   }
 
+  // A description's properties come in no set order.
+  void closeButtonCaptionInEitherOrder_data() {
+    QTest::addColumn<QStringList>("properties");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("kind alone") << QStringList{"Kind"} << QStringLiteral("&Close");
+    QTest::newRow("kind, then caption") << QStringList{"Kind", "Caption"} << QStringLiteral("Выход");
+    QTest::newRow("caption, then kind") << QStringList{"Caption", "Kind"} << QStringLiteral("Выход");
+  }
+  void closeButtonCaptionInEitherOrder() {
+    QFETCH(QStringList, properties);
+    QFETCH(QString, caption);
+    TBitBtn button(form.get());
+    for (const QString& property : properties) {
+      if (property == QLatin1String("Kind"))
+        button.SetKind(bkClose);
+      else
+        button.SetCaption(QStringLiteral("Выход"));
+    }
+    QCOMPARE(button.Caption(), caption);
+  }
+
   void checkBoxToggledBySpace() {
     auto* box = Find<TCheckBox>("CheckBox1");
     box->setFocus();
