@@ -25,7 +25,7 @@ class TForm : public QWidget {
   Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
 
  public:
-  // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/Unit1.json".
+  // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/form1.json".
   explicit TForm(QString descriptionPath);
 
   const QString& DescriptionPath() const { return descriptionPath_; }
