@@ -88,5 +88,4 @@ screenshot: build
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
 bench: build
-	scripts/install-deps bench
 	scripts/with-x11-desktop bench/run $(BUILD_DIR) bench/results.md $(BENCH_ROUNDS) $(BENCH_CALLGRIND_ROUNDS)

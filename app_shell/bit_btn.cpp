@@ -6,10 +6,6 @@ namespace app_shell {
 
 TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
 
-void TBitBtn::Loaded() {
-  if (kind_ == bkClose && !captionGiven_) TButton::SetCaption(QStringLiteral("&Close"));
-}
-
 void TBitBtn::SetCaption(const QString& caption) {
   captionGiven_ = true;
   TButton::SetCaption(caption);

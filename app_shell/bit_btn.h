@@ -14,7 +14,6 @@ class TBitBtn : public TButton {
  public:
   explicit TBitBtn(QWidget* parent);
 
-  void Loaded() override;
   void SetCaption(const QString& caption) override;
   TBitBtnKind Kind() const { return kind_; }
   void SetKind(TBitBtnKind kind);

@@ -17,6 +17,7 @@ class TCheckBox : public QCheckBox, public TControl {
 
   QWidget* Widget() override { return this; }
   std::vector<EventProperty> Events() override { return {{"OnClick", &OnClick}}; }
+  QStringList PropertiesAppliedLast() const override { return {QStringLiteral("Checked")}; }
 
   QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }

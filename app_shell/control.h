@@ -3,6 +3,7 @@
 // What every control kind offers the form loader, beside its Qt widget and its properties.
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <variant>
 #include <vector>
@@ -30,6 +31,16 @@ class TControl {
 
   // Whether the control can ever hold the input focus; a label or an image cannot, so no label describes one.
   virtual bool CanHoldFocus() const { return true; }
+
+  // Properties applied after all the others of the description, whose keys come in no set order: a value
+  // that depends on a range or on the items (a position, an item index).
+  virtual QStringList PropertiesAppliedLast() const { return {}; }
+
+  // Properties whose value names another control of the form; they are set once every control exists.
+  virtual QStringList PropertiesNamingControls() const { return {}; }
+
+  // The widget that takes the input focus when the form makes this control its active control.
+  virtual QWidget* FocusWidget() { return Widget(); }
 
   // Called once every property of the description has been applied.
   virtual void Loaded() {}

@@ -2,9 +2,10 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <utility>
 
 #include "classic_frame.h"
-#include "radio_group.h"
+#include "control.h"
 #include "title_bar_palette.h"
 #include "window_frame.h"
 
@@ -26,13 +27,14 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetPixelsPerInch(int pixelsPerInch) {
-  if (pixelsPerInch != 96)
-    throw FormDescriptionError(QStringLiteral("PixelsPerInch must be 96, the layout basis"));
+  if (pixelsPerInch != 96) propertyError_ = QStringLiteral("PixelsPerInch must be 96, the layout basis");
 }
 
 void TForm::SetTextHeight(int textHeight) {
-  if (textHeight != 13) throw FormDescriptionError(QStringLiteral("TextHeight must be 13, the layout basis"));
+  if (textHeight != 13) propertyError_ = QStringLiteral("TextHeight must be 13, the layout basis");
 }
+
+QString TForm::TakePropertyError() { return std::exchange(propertyError_, QString()); }
 
 int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
 
@@ -48,12 +50,7 @@ void TForm::SetBounds(int left, int top, int width, int height) {
   resize(ClientSizeFor(QSize(width, height)));
 }
 
-void TForm::SetActiveControl(QWidget* control) {
-  if (auto* group = qobject_cast<TRadioGroup*>(control); group && group->TabStopItem()) {
-    control = group->TabStopItem();
-  }
-  control->setFocus(Qt::OtherFocusReason);
-}
+void TForm::SetActiveControl(TControl* control) { control->FocusWidget()->setFocus(Qt::OtherFocusReason); }
 
 void TForm::SetTabChain(QList<QWidget*> chain) {
   tabChain_ = std::move(chain);

@@ -12,6 +12,8 @@
 
 namespace app_shell {
 
+class TControl;
+
 // The base of a program's main window. Its controls, window properties and event bindings come from a
 // form description; Left, Top, Width and Height are the outer geometry, frame included. The client area is
 // the described outer size less the classic frame (classic_frame.h), on every desktop.
@@ -23,7 +25,7 @@ class TForm : public QWidget {
   Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
 
  public:
-  // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/Unit1.json".
+  // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/form1.json".
   explicit TForm(QString descriptionPath);
 
   const QString& DescriptionPath() const { return descriptionPath_; }
@@ -32,10 +34,14 @@ class TForm : public QWidget {
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // The layout basis: 96 and 13 only. Another value is not taken; its error waits in TakePropertyError,
+  // since no exception may leave a setter that Qt's property system calls.
   int PixelsPerInch() const { return 96; }
   void SetPixelsPerInch(int pixelsPerInch);
   int TextHeight() const { return 13; }
   void SetTextHeight(int textHeight);
+  // The error of the last property value refused, cleared by reading it; empty when none was refused.
+  QString TakePropertyError();
 
   // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
   // Height are the client size plus the classic frame, so that they read the same under every window manager
@@ -54,8 +60,8 @@ class TForm : public QWidget {
   // The drawing surface of the client area; what is drawn on it stays through repaints.
   TCanvas& Canvas() { return canvas_; }
 
-  // Moves the input focus to the control (for a radio group: to its tab stop item).
-  void SetActiveControl(QWidget* control);
+  // Moves the input focus to the control's focus widget (for a radio group: its tab stop item).
+  void SetActiveControl(TControl* control);
 
   TNotifyEvent OnCreate;
 
@@ -83,6 +89,7 @@ class TForm : public QWidget {
   void FocusFirstTabStop();
 
   QString descriptionPath_;
+  QString propertyError_;
   TColor color_ = clBtnFace;
   bool activatedOnce_ = false;
   QList<QWidget*> tabChain_;

@@ -18,10 +18,6 @@ namespace app_shell {
 
 namespace {
 
-// Value properties depend on range or item properties, so they are applied after all others.
-const QSet<QString> kAppliedLast{QStringLiteral("ItemIndex"), QStringLiteral("Position"),
-                                 QStringLiteral("Checked")};
-
 // A letter or "_", then letters, digits and "_"; ASCII only. Checked by hand: a regular expression
 // costs its compilation at every start.
 bool IsIdentifier(const QString& name) {
@@ -169,6 +165,7 @@ class Loader {
         ApplyFont(*property, place);
       } else {
         ApplyMetaProperty(form_, name, *property, place);
+        if (const QString error = form_.TakePropertyError(); !error.isEmpty()) Fail(place, error);
       }
     }
     form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
@@ -203,15 +200,19 @@ class Loader {
     ApplyFontDescription(form_, description);
   }
 
-  void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
-                         const QString& place) {
+  QMetaProperty WritableProperty(const QObject& target, const QString& name, const QString& place) const {
     const QMetaObject* meta = target.metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
     // Qt's own properties are lower-case; only the capitalised ones of the class library are open here.
     if (index < 0 || name.isEmpty() || !name[0].isUpper() || !meta->property(index).isWritable()) {
       Fail(place, QStringLiteral("unknown property of %1").arg(KindName(target)));
     }
-    const QMetaProperty property = meta->property(index);
+    return meta->property(index);
+  }
+
+  void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
+                         const QString& place) {
+    const QMetaProperty property = WritableProperty(target, name, place);
     QVariant converted;
     if (property.isEnumType()) {
       const QMetaEnum enumeration = property.enumerator();
@@ -227,10 +228,6 @@ class Loader {
       converted = Boolean(value, place);
     } else if (property.metaType() == QMetaType::fromType<QString>()) {
       converted = String(value, place);
-    } else if (property.metaType() == QMetaType::fromType<QWidget*>()) {
-      // The named control may come later in the description: set once every control exists.
-      references_.push_back({&target, property, String(value, place), place});
-      return;
     } else if (property.metaType() == QMetaType::fromType<QStringList>()) {
       if (!value.isArray()) Fail(place, QStringLiteral("expected an array of strings"));
       QStringList items;
@@ -239,11 +236,7 @@ class Loader {
     } else {
       Fail(place, QStringLiteral("has a type the loader cannot set"));
     }
-    try {
-      property.write(&target, converted);
-    } catch (const FormDescriptionError& error) {
-      Fail(place, QString::fromStdString(error.what()));
-    }
+    property.write(&target, converted);
   }
 
   void CreateControls(const QJsonValue& controls) {
@@ -281,6 +274,8 @@ class Loader {
     std::optional<int> tabOrder;
     bool showHint = true;
     QString hint;
+    const QStringList appliedLast = control.PropertiesAppliedLast();
+    const QStringList namingControls = control.PropertiesNamingControls();
     std::vector<QString> last;
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
@@ -297,8 +292,12 @@ class Loader {
         showHint = Boolean(*property, place);
       else if (name == QLatin1String("Hint"))
         hint = String(*property, place);
-      else if (kAppliedLast.contains(name))
+      else if (appliedLast.contains(name))
         last.push_back(name);
+      else if (namingControls.contains(name))
+        // The named control may come later in the description: set once every control exists.
+        references_.push_back(
+            {&widget, WritableProperty(widget, name, place), String(*property, place), place});
       else
         ApplyMetaProperty(widget, name, *property, place);
     }

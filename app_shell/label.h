@@ -24,6 +24,7 @@ class TLabel : public QLabel, public TControl {
 
   QWidget* Widget() override { return this; }
   bool CanHoldFocus() const override { return false; }
+  QStringList PropertiesNamingControls() const override { return {QStringLiteral("FocusControl")}; }
   void Loaded() override;
 
   QString Caption() const { return text(); }

@@ -21,6 +21,8 @@ class TListBox : public QListWidget, public TControl {
   // Without a caption, a screen reader knows the control by its name.
   void Loaded() override { setAccessibleName(objectName()); }
   std::vector<EventProperty> Events() override { return {{"OnKeyPress", &OnKeyPress}}; }
+  // An index into the items.
+  QStringList PropertiesAppliedLast() const override { return {QStringLiteral("ItemIndex")}; }
 
   QStringList Items() const;
   void SetItems(const QStringList& items);

@@ -26,6 +26,11 @@ QList<QWidget*> TRadioGroup::TabChain() {
   return chain;
 }
 
+QWidget* TRadioGroup::FocusWidget() {
+  if (QRadioButton* item = TabStopItem()) return item;
+  return this;
+}
+
 void TRadioGroup::SetCaption(const QString& caption) {
   setTitle(caption);
   setAccessibleName(caption);

@@ -25,6 +25,10 @@ class TRadioGroup : public QGroupBox, public TControl {
   QWidget* Widget() override { return this; }
   std::vector<EventProperty> Events() override { return {{"OnClick", &OnClick}}; }
   QList<QWidget*> TabChain() override;
+  // An index into the items.
+  QStringList PropertiesAppliedLast() const override { return {QStringLiteral("ItemIndex")}; }
+  // The tab stop item; the group itself while it has no items.
+  QWidget* FocusWidget() override;
 
   QString Caption() const { return title(); }
   void SetCaption(const QString& caption);

@@ -26,6 +26,8 @@ class TScrollBar : public QScrollBar, public TControl {
   // Without a caption, a screen reader knows the control by its name.
   void Loaded() override { setAccessibleName(objectName()); }
   std::vector<EventProperty> Events() override { return {{"OnChange", &OnChange}}; }
+  // Within the range, whatever order Min and Max come in.
+  QStringList PropertiesAppliedLast() const override { return {QStringLiteral("Position")}; }
 
   TScrollBarKind Kind() const { return orientation() == Qt::Vertical ? sbVertical : sbHorizontal; }
   void SetKind(TScrollBarKind kind) { setOrientation(kind == sbVertical ? Qt::Vertical : Qt::Horizontal); }

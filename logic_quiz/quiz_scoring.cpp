@@ -1,7 +1,5 @@
 #include "quiz_scoring.h"
 
-#include <algorithm>
-
 namespace logic_quiz {
 
 std::optional<std::string_view> GradeFor(std::uint8_t score) {

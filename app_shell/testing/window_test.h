@@ -16,7 +16,7 @@ bool ShowAndActivate(QWidget& window);
 // A real left click in the middle of the widget.
 void Click(QWidget* widget);
 
-// A real key press and release delivered as the character `text` (works for Cyrillic letters too).
+// A real key press and release delivered as the character `character` (works for Cyrillic letters too).
 void TypeCharacter(QWidget* widget, QChar character);
 
 }  // namespace app_shell::testing

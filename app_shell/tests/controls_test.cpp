@@ -143,6 +143,21 @@ class ControlsTest : public QObject {
     QCOMPARE(greyed->ItemIndex(), -1);
   }
 
+  void activeControlTakesTheFocusAtItsTabStop() {
+    auto* group = Find<TRadioGroup>("RadioGroup1");
+    auto* list = Find<TListBox>("ListBox1");
+    form->SetActiveControl(list);
+    QCOMPARE(QApplication::focusWidget(), list);
+    form->SetActiveControl(group);  // nothing selected: the first item, unselected
+    QCOMPARE(QApplication::focusWidget(), group->Item(0));
+    QCOMPARE(group->ItemIndex(), -1);
+    // Selected by the program while the focus is elsewhere: the selected item, not the one last focused.
+    form->SetActiveControl(list);
+    group->SetItemIndex(2);
+    form->SetActiveControl(group);
+    QCOMPARE(QApplication::focusWidget(), group->Item(2));
+  }
+
   void enterPressesOnlyTheFocusedButton() {
     auto* button = Find<TButton>("Button1");
     QTest::keyClick(button, Qt::Key_Return);
@@ -170,6 +185,27 @@ class ControlsTest : public QObject {
     QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::AltModifier);  // "&Close"
     QTRY_VERIFY(!form->isVisible());  // an access key presses the button with a short animation
     QCOMPARE(Find<TBitBtn>("BitBtn2")->text(), QStringLiteral("Выход"));
+  }
+
+  // A description's properties come in no set order.
+  void closeButtonCaptionInEitherOrder_data() {
+    QTest::addColumn<QStringList>("properties");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("kind alone") << QStringList{"Kind"} << QStringLiteral("&Close");
+    QTest::newRow("kind, then caption") << QStringList{"Kind", "Caption"} << QStringLiteral("Выход");
+    QTest::newRow("caption, then kind") << QStringList{"Caption", "Kind"} << QStringLiteral("Выход");
+  }
+  void closeButtonCaptionInEitherOrder() {
+    QFETCH(QStringList, properties);
+    QFETCH(QString, caption);
+    TBitBtn button(form.get());
+    for (const QString& property : properties) {
+      if (property == QLatin1String("Kind"))
+        button.SetKind(bkClose);
+      else
+        button.SetCaption(QStringLiteral("Выход"));
+    }
+    QCOMPARE(button.Caption(), caption);
   }
 
   void checkBoxToggledBySpace() {

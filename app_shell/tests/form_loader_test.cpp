@@ -154,7 +154,10 @@ class FormLoaderTest : public QObject {
         << QStringList{"window property \"BorderStyle\"", "unknown property"};
     QTest::newRow("other density")
         << QByteArray(R"({"class": "TestForm", "name": "Form1", "properties": {"PixelsPerInch": 120}})")
-        << QStringList{"PixelsPerInch", "96"};
+        << QStringList{"window property \"PixelsPerInch\": PixelsPerInch must be 96, the layout basis"};
+    QTest::newRow("other text height")
+        << QByteArray(R"({"class": "TestForm", "name": "Form1", "properties": {"TextHeight": 16}})")
+        << QStringList{"window property \"TextHeight\": TextHeight must be 13, the layout basis"};
     QTest::newRow("unknown font style")
         << QByteArray(
                R"({"class": "TestForm", "name": "Form1", "properties": {"Font": {"Style": ["fsWide"]}}})")
