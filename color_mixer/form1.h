@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_shell/bit_btn.h"
-#include "app_shell/form.h"
-#include "app_shell/label.h"
-#include "app_shell/panel.h"
-#include "app_shell/scroll_bar.h"
+#include "app_shell/controls/bit_btn.h"
+#include "app_shell/controls/label.h"
+#include "app_shell/controls/panel.h"
+#include "app_shell/controls/scroll_bar.h"
+#include "app_shell/forms/form.h"
 #include "color_mixer/color_rule.h"
 
 namespace color_mixer {

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "app_shell/message_box.h"
+#include "app_shell/dialogs/message_box.h"
 
 namespace logic_quiz {
 

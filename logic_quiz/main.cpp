@@ -1,4 +1,4 @@
-#include "app_shell/application.h"
+#include "app_shell/application/application.h"
 #include "logic_quiz/form1.h"
 
 int main(int, char* argv[]) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app_shell/button.h"
-#include "app_shell/check_box.h"
-#include "app_shell/form.h"
-#include "app_shell/label.h"
-#include "app_shell/radio_group.h"
+#include "app_shell/controls/button.h"
+#include "app_shell/controls/check_box.h"
+#include "app_shell/controls/label.h"
+#include "app_shell/controls/radio_group.h"
+#include "app_shell/forms/form.h"
 
 namespace restaurant_order {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app_shell/form.h"
-#include "app_shell/image.h"
-#include "app_shell/radio_group.h"
+#include "app_shell/controls/image.h"
+#include "app_shell/controls/radio_group.h"
+#include "app_shell/forms/form.h"
 
 namespace season_pictures {
 

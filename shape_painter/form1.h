@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app_shell/button.h"
-#include "app_shell/form.h"
+#include "app_shell/controls/button.h"
+#include "app_shell/forms/form.h"
 #include "shape_painter/shape_geometry.h"
 
 namespace shape_painter {

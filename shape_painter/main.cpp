@@ -1,4 +1,4 @@
-#include "app_shell/application.h"
+#include "app_shell/application/application.h"
 #include "shape_painter/form1.h"
 
 int main(int, char* argv[]) {

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "app_shell/form_loader.h"
+#include "app_shell/forms/form_loader.h"
 #include "color_mixer/form1.h"
 #include "logic_quiz/form1.h"
 #include "restaurant_order/form1.h"

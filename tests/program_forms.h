@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app_shell/form.h"
+#include "app_shell/forms/form.h"
 
 namespace program_forms {
 

@@ -4,7 +4,7 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "app_shell/radio_group.h"
+#include "app_shell/controls/radio_group.h"
 #include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app_shell/form_loader.h"
+#include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "shape_painter/form1.h"
 #include "tests/settled_frame.h"

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app_shell/form_loader.h"
+#include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
 #include "tests/settled_frame.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app_shell/bit_btn.h"
-#include "app_shell/form.h"
-#include "app_shell/label.h"
-#include "app_shell/list_box.h"
+#include "app_shell/controls/bit_btn.h"
+#include "app_shell/controls/label.h"
+#include "app_shell/controls/list_box.h"
+#include "app_shell/forms/form.h"
 #include "units_match/unit_matching.h"
 
 namespace units_match {

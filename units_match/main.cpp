@@ -1,4 +1,4 @@
-#include "app_shell/application.h"
+#include "app_shell/application/application.h"
 #include "units_match/form1.h"
 
 int main(int, char* argv[]) {

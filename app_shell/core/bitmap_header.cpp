@@ -1,4 +1,4 @@
-#include "bitmap_header.h"
+#include "app_shell/core/bitmap_header.h"
 
 #include <cstddef>
 #include <cstdint>

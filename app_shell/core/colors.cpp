@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "app_shell/core/colors.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "app_shell/core/error_text.h"
 
 namespace app_shell {
 

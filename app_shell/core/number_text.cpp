@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "app_shell/core/number_text.h"
 
 #include <cmath>
 #include <cstdio>

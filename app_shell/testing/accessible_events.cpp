@@ -1,4 +1,4 @@
-#include "accessible_events.h"
+#include "app_shell/testing/accessible_events.h"
 
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>

@@ -1,4 +1,4 @@
-#include "modal_boxes.h"
+#include "app_shell/testing/modal_boxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>

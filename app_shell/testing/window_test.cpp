@@ -1,6 +1,6 @@
-#include "window_test.h"
+#include "app_shell/testing/window_test.h"
 
-#include "app_shell/application.h"
+#include "app_shell/application/application.h"
 
 namespace app_shell::testing {
 

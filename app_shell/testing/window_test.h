@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app_shell/form_loader.h"
+#include "app_shell/forms/form_loader.h"
 
 namespace app_shell::testing {
 

@@ -4,9 +4,9 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "app_shell/label.h"
-#include "app_shell/list_box.h"
-#include "app_shell/radio_group.h"
+#include "app_shell/controls/label.h"
+#include "app_shell/controls/list_box.h"
+#include "app_shell/controls/radio_group.h"
 #include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/window_test.h"
 

@@ -1,4 +1,4 @@
-#include "bitmap_files.h"
+#include "app_shell/tests/bitmap_files.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <string>
 
-#include "app_shell/bitmap_decoder.h"
 #include "app_shell/core/bitmap_header.h"
+#include "app_shell/graphics/bitmap_decoder.h"
 #include "app_shell/tests/bitmap_files.h"
 
 using app_shell::BitmapFault;

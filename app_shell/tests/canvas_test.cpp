@@ -4,7 +4,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app_shell/form.h"
+#include "app_shell/forms/form.h"
 #include "app_shell/testing/window_test.h"
 
 using namespace app_shell;

@@ -4,17 +4,17 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "app_shell/bit_btn.h"
-#include "app_shell/button.h"
-#include "app_shell/check_box.h"
-#include "app_shell/label.h"
-#include "app_shell/list_box.h"
-#include "app_shell/panel.h"
-#include "app_shell/radio_group.h"
-#include "app_shell/scroll_bar.h"
+#include "app_shell/controls/bit_btn.h"
+#include "app_shell/controls/button.h"
+#include "app_shell/controls/check_box.h"
+#include "app_shell/controls/label.h"
+#include "app_shell/controls/list_box.h"
+#include "app_shell/controls/panel.h"
+#include "app_shell/controls/radio_group.h"
+#include "app_shell/controls/scroll_bar.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
-#include "test_form.h"
+#include "app_shell/tests/test_form.h"
 
 using namespace app_shell;
 using app_shell::testing::Click;

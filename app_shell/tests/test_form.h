@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-#include "app_shell/form.h"
+#include "app_shell/forms/form.h"
 
 namespace app_shell::testing {
 

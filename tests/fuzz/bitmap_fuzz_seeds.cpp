@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app_shell/bitmap_decoder.h"
+#include "app_shell/graphics/bitmap_decoder.h"
 #include "app_shell/tests/bitmap_files.h"
 
 using app_shell::testing::BitmapFile;

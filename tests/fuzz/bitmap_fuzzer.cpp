@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app_shell/bitmap_decoder.h"
 #include "app_shell/core/bitmap_header.h"
+#include "app_shell/graphics/bitmap_decoder.h"
 
 namespace {
 

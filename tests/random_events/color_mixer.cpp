@@ -2,7 +2,7 @@
 // has moved (the window colour and the label's name before), Panel4 shows the mix of all three once any
 // bar has moved, on the screen as in the properties; no box ever opens.
 
-#include "app_shell/qt_colors.h"
+#include "app_shell/desktop/qt_colors.h"
 #include "color_mixer/form1.h"
 #include "tests/random_events/random_run.h"
 

@@ -3,8 +3,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app_shell/bit_btn.h"
-#include "app_shell/radio_group.h"
+#include "app_shell/controls/bit_btn.h"
+#include "app_shell/controls/radio_group.h"
 
 namespace random_events {
 

@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <deque>
 
-#include "app_shell/list_box.h"
-#include "app_shell/radio_group.h"
-#include "app_shell/scroll_bar.h"
+#include "app_shell/controls/list_box.h"
+#include "app_shell/controls/radio_group.h"
+#include "app_shell/controls/scroll_bar.h"
 #include "app_shell/testing/window_test.h"
 #include "tests/random_events/random_actions.h"
 

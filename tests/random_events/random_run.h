@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "app_shell/form.h"
-#include "app_shell/form_loader.h"
+#include "app_shell/forms/form.h"
+#include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/modal_boxes.h"
 
 namespace random_events {

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "app_shell/qt_colors.h"
+#include "app_shell/desktop/qt_colors.h"
 #include "shape_painter/form1.h"
 #include "tests/random_events/random_run.h"
 

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app_shell/form.h"
+#include "app_shell/forms/form.h"
 
 namespace {
 

@@ -1,0 +1,56 @@
+#include "app_shell/accessibility/accessible_interfaces.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+#include "app_shell/accessibility/list_box_accessible.h"
+#include "app_shell/accessibility/toggle_accessible.h"
+#include "app_shell/controls/check_box.h"
+#include "app_shell/controls/radio_item.h"
+#include "app_shell/forms/form.h"
+
+namespace app_shell {
+
+namespace {
+
+// A form as a window. Qt tells a screen reader of a window's activation twice: first by a change of its
+// active state, sent before the widget counts as active, then by the activation itself. Qt's bridge reads
+// the state to tell which of the two the change was; read from the native window, which the desktop has
+// already activated, it says active, so the screen reader never hears the window deactivated at its start
+// (and may drop the activation that follows, its title unspoken).
+class FormAccessible : public QAccessibleWidget {
+ public:
+  explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const QWindow* native = widget()->windowHandle();
+    state.active = native && native->isActive();
+    return state;
+  }
+};
+
+// Qt asks with each class name of the object in turn, the most derived first.
+QAccessibleInterface* ShellInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String(TForm::staticMetaObject.className()))
+    return new FormAccessible(static_cast<TForm*>(object));
+  if (className == QLatin1String(TListBox::staticMetaObject.className()))
+    return new TListBoxAccessible(static_cast<TListBox*>(object));
+  if (className == QLatin1String(TRadioItem::staticMetaObject.className()))
+    return new TToggleAccessible(static_cast<TRadioItem*>(object), QAccessible::RadioButton);
+  if (className == QLatin1String(TCheckBox::staticMetaObject.className()))
+    return new TToggleAccessible(static_cast<TCheckBox*>(object), QAccessible::CheckBox);
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleInterfaces() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(ShellInterface);
+}
+
+}  // namespace app_shell

@@ -1,0 +1,23 @@
+#include "app_shell/accessibility/announcement.h"
+
+namespace app_shell {
+
+void TAnnouncement::Announce(const QString& text) {
+  text_ = text;
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+QWindow* TAnnouncement::window() const { return source_ ? source_->window()->windowHandle() : nullptr; }
+
+QAccessibleInterface* TAnnouncement::parent() const { return QAccessible::queryAccessibleInterface(source_); }
+
+QString TAnnouncement::text(QAccessible::Text kind) const {
+  return kind == QAccessible::Name ? text_ : QString();
+}
+
+QRect TAnnouncement::rect() const {
+  return source_ ? QRect(source_->mapToGlobal(QPoint(0, 0)), source_->size()) : QRect();
+}
+
+}  // namespace app_shell

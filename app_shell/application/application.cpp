@@ -1,0 +1,69 @@
+#include "app_shell/application/application.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "app_shell/accessibility/accessible_interfaces.h"
+#include "app_shell/application/application_title.h"
+#include "app_shell/core/number_text.h"
+#include "app_shell/desktop/desktop_connection.h"
+#include "app_shell/desktop/shell_style.h"
+
+namespace app_shell {
+
+TApplication Application;
+
+namespace {
+QApplication* applicationKeptToTheEnd = nullptr;
+}  // namespace
+
+void ConfigureDesktop() {
+  QApplication::setStyle(new ShellStyle);
+  InstallAccessibleInterfaces();
+  const QString separator = QLocale::system().decimalPoint();
+  SetDecimalSeparator(separator.isEmpty() ? std::string(".") : separator.toStdString());
+}
+
+void TApplication::Initialize(const char* programPath, const char* desktopFileName) {
+  argv_[0] = const_cast<char*>(programPath);
+  qt_ = ConnectToDesktop(argc_, argv_);
+  if (desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
+  ConfigureDesktop();
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form) {
+  TForm* created = form.get();
+  if (!mainForm_)
+    mainForm_ = std::move(form);
+  else
+    form.release()->setParent(mainForm_.get(), Qt::Window);
+  Fire(created->OnCreate, created);
+}
+
+void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
+  startupFailed_ = true;
+  std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), error.what());
+  QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(error.what()),
+                  QMessageBox::Ok);
+  box.exec();
+}
+
+int TApplication::Run() {
+  if (startupFailed_ || !mainForm_) return 1;
+  mainForm_->show();
+  const int exitCode = QApplication::exec();
+  mainForm_.reset();
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    // Qt 6.4's Wayland client can hang for good while it takes its connection down: the application's
+    // destructor waits for Qt's event thread, which waits in wl_display_read_events for a reader that
+    // never comes. The program ends without that teardown (its windows are gone already); the compositor
+    // closes the connection when the process ends. Held here, the object stays reachable to the end.
+    applicationKeptToTheEnd = qt_.release();
+    return exitCode;
+  }
+  qt_.reset();
+  return exitCode;
+}
+
+}  // namespace app_shell

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QScrollBar>
+
+#include "app_shell/controls/control.h"
+#include "app_shell/controls/enums.h"
+
+namespace app_shell {
+
+// A scroll bar and a tab stop. OnChange fires after every change of Position (arrows, trough, thumb drag,
+// keys); a scroll action that leaves the position where it was fires nothing.
+class TScrollBar : public QScrollBar, public TControl {
+  Q_OBJECT
+  Q_PROPERTY(app_shell::TScrollBarKind Kind READ Kind WRITE SetKind)
+  Q_PROPERTY(int Min READ Min WRITE SetMin)
+  Q_PROPERTY(int Max READ Max WRITE SetMax)
+  Q_PROPERTY(int PageSize READ PageSize WRITE SetPageSize)
+  Q_PROPERTY(int Position READ Position WRITE SetPosition)
+  Q_PROPERTY(int SmallChange READ SmallChange WRITE SetSmallChange)
+  Q_PROPERTY(int LargeChange READ LargeChange WRITE SetLargeChange)
+
+ public:
+  explicit TScrollBar(QWidget* parent);
+
+  QWidget* Widget() override { return this; }
+  // Without a caption, a screen reader knows the control by its name.
+  void Loaded() override { setAccessibleName(objectName()); }
+  std::vector<EventProperty> Events() override { return {{"OnChange", &OnChange}}; }
+  // Within the range, whatever order Min and Max come in.
+  QStringList PropertiesAppliedLast() const override { return {QStringLiteral("Position")}; }
+
+  TScrollBarKind Kind() const { return orientation() == Qt::Vertical ? sbVertical : sbHorizontal; }
+  void SetKind(TScrollBarKind kind) { setOrientation(kind == sbVertical ? Qt::Vertical : Qt::Horizontal); }
+  int Min() const { return minimum(); }
+  void SetMin(int min);
+  int Max() const { return max_; }
+  void SetMax(int max);
+  int PageSize() const { return pageSize_; }
+  void SetPageSize(int pageSize);
+  int Position() const { return value(); }
+  void SetPosition(int position) { setValue(position); }
+  int SmallChange() const { return singleStep(); }
+  void SetSmallChange(int step) { setSingleStep(step); }
+  int LargeChange() const { return pageStep(); }
+  void SetLargeChange(int step) { setPageStep(step); }
+
+  TNotifyEvent OnChange;
+
+ private:
+  void UpdateRange();
+
+  int max_ = 100;
+  int pageSize_ = 0;
+};
+
+}  // namespace app_shell

@@ -1,0 +1,68 @@
+#include "app_shell/desktop/desktop_connection.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app_shell/desktop/platform_choice.h"
+
+namespace app_shell {
+
+namespace {
+
+// A message Qt logged while connecting; the context's strings are Qt's static ones.
+struct HeldMessage {
+  QtMsgType type;
+  const char* file;
+  int line;
+  const char* function;
+  const char* category;
+  QString text;
+};
+
+const char* connectingProgram = nullptr;
+std::vector<HeldMessage>* heldMessages = nullptr;
+
+std::string Quoted(const char* name, const char* value) {
+  return std::string(name) + (value ? "=\"" + std::string(value) + "\"" : " not set");
+}
+
+// Qt reports a platform it cannot connect to with a fatal message, after warnings that only repeat it.
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    const std::string line =
+        NoDesktopLine(connectingProgram, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  heldMessages->push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+}  // namespace
+
+std::string NoDesktopLine(const char* programPath, const char* display, const char* waylandDisplay) {
+  const QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
+  return program.toLocal8Bit().toStdString() + ": no desktop could be reached (" +
+         Quoted("DISPLAY", display) + ", " + Quoted("WAYLAND_DISPLAY", waylandDisplay) + ")";
+}
+
+std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
+  ChoosePlatform();
+  std::vector<HeldMessage> held;
+  connectingProgram = argv[0];
+  heldMessages = &held;
+  const QtMessageHandler previous = qInstallMessageHandler(HoldWhileConnecting);
+  auto application = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  heldMessages = nullptr;
+  for (const HeldMessage& message : held) {
+    const QMessageLogContext context(message.file, message.line, message.function, message.category);
+    qt_message_output(message.type, context, message.text);
+  }
+  return application;
+}
+
+}  // namespace app_shell

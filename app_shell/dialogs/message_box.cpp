@@ -1,0 +1,112 @@
+#include "app_shell/dialogs/message_box.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpacerItem>
+#include <QWindow>
+
+#include "app_shell/accessibility/caption_announcer.h"
+#include "app_shell/application/application_title.h"
+#include "app_shell/core/error_text.h"
+#include "app_shell/desktop/title_bar_palette.h"
+#include "app_shell/desktop/title_bar_room.h"
+#include "app_shell/desktop/window_frame.h"
+
+namespace app_shell {
+
+namespace {
+
+// A QMessageBox centres on its parent; the shell's boxes stand in the middle of the screen. It is sized
+// for its text and buttons only: a short text gives a box whose title bar cuts its caption.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+  void setVisible(bool visible) override {
+    if (visible && !isVisible()) {
+      MakeRoomForCaption();
+      BelongToTheProgramOnGnome();
+    }
+    ShowUnderTitleBarPalette(*this, visible, [this, visible] { QMessageBox::setVisible(visible); });
+  }
+
+ protected:
+  // The box settles its size after it is shown and gets its frame later still: centre it each time.
+  void resizeEvent(QResizeEvent* event) override {
+    QMessageBox::resizeEvent(event);
+    if (isVisible()) Centre();
+  }
+
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    Centre();
+    WhenFramed(*this, [this] { Centre(); });
+  }
+
+ private:
+  // GNOME attaches a modal dialog to the one window it is transient for (mutter's attach-modal-dialogs, on
+  // in GNOME sessions): centred over that window and held there. On X11 a box transient for the program
+  // as a whole (Qt names its client leader when the box has no transient parent) stays above the
+  // program's windows and stands where it places itself. Elsewhere the box stays transient for its
+  // window, as Qt makes it.
+  void BelongToTheProgramOnGnome() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !OnGnome()) return;
+    winId();
+    windowHandle()->setTransientParent(nullptr);
+  }
+
+  static bool OnGnome() {
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
+    return desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+  }
+
+  // A row of the box's own layout as wide as its title bar needs, so that the box's size follows it.
+  void MakeRoomForCaption() {
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (!grid || roomMade_) return;
+    roomMade_ = true;
+    const QMargins margins = grid->contentsMargins();
+    const int room = TitleBarWidthFor(windowTitle(), font()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+
+  // By the frame the window manager last reported; the client area is placed, since QWidget's move() can
+  // go by no frame at all for long.
+  void Centre() {
+    const QScreen* shown = screen();
+    if (!shown) return;
+    const QMargins frame = FrameMargins(*this);
+    const QSize outer = size().grownBy(frame);
+    const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+  }
+
+  bool roomMade_ = false;
+};
+
+void RunBox(QMessageBox::Icon icon, const QString& text) {
+  CentredMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  TCaptionAnnouncer::AnnouncePending();
+  box.exec();
+}
+
+}  // namespace
+
+void ShowMessage(const QString& text) { RunBox(QMessageBox::NoIcon, text); }
+
+void ShowMessage(const std::string& text) { ShowMessage(QString::fromStdString(text)); }
+
+void ShowErrorReport(const QString& message) {
+  RunBox(QMessageBox::Critical, QString::fromStdString(ErrorReportText(message.toStdString())));
+}
+
+}  // namespace app_shell

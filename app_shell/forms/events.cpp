@@ -1,0 +1,27 @@
+#include "app_shell/forms/events.h"
+
+#include <exception>
+
+#include "app_shell/dialogs/message_box.h"
+
+namespace app_shell {
+
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorReport(QString::fromUtf8(error.what()));
+  } catch (...) {
+    ShowErrorReport(QStringLiteral("Unknown error"));
+  }
+}
+
+void Fire(const TNotifyEvent& event, TObject* sender) {
+  if (event) RunHandler([&] { event(sender); });
+}
+
+void Fire(const TKeyPressEvent& event, TObject* sender, char16_t& key) {
+  if (event) RunHandler([&] { event(sender, key); });
+}
+
+}  // namespace app_shell

@@ -1,0 +1,100 @@
+#include "app_shell/forms/form.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <utility>
+
+#include "app_shell/controls/control.h"
+#include "app_shell/desktop/classic_frame.h"
+#include "app_shell/desktop/title_bar_palette.h"
+#include "app_shell/desktop/window_frame.h"
+
+namespace app_shell {
+
+QString KindName(const QObject& object) {
+  const QString name = QString::fromLatin1(object.metaObject()->className());
+  return name.section(QStringLiteral("::"), -1);
+}
+
+TForm::TForm(QString descriptionPath) : descriptionPath_(std::move(descriptionPath)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  SetColor(clBtnFace);
+}
+
+void TForm::SetColor(TColor color) {
+  color_ = color;
+  SetBackgroundColor(*this, color);
+}
+
+void TForm::SetPixelsPerInch(int pixelsPerInch) {
+  if (pixelsPerInch != 96) propertyError_ = QStringLiteral("PixelsPerInch must be 96, the layout basis");
+}
+
+void TForm::SetTextHeight(int textHeight) {
+  if (textHeight != 13) propertyError_ = QStringLiteral("TextHeight must be 13, the layout basis");
+}
+
+QString TForm::TakePropertyError() { return std::exchange(propertyError_, QString()); }
+
+int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
+
+int TForm::Top() const { return geometry().y() - FrameMargins(*this).top(); }
+
+int TForm::Width() const { return OuterSizeFor(size()).width(); }
+
+int TForm::Height() const { return OuterSizeFor(size()).height(); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  // Before the window exists, move() places its frame, not its client area.
+  move(left, top);
+  resize(ClientSizeFor(QSize(width, height)));
+}
+
+void TForm::SetActiveControl(TControl* control) { control->FocusWidget()->setFocus(Qt::OtherFocusReason); }
+
+void TForm::SetTabChain(QList<QWidget*> chain) {
+  tabChain_ = std::move(chain);
+  for (int i = 1; i < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !activatedOnce_) {
+    activatedOnce_ = true;
+    FocusFirstTabStop();
+  }
+  return QWidget::event(event);
+}
+
+void TForm::setVisible(bool visible) {
+  ShowUnderTitleBarPalette(*this, visible, [this, visible] { QWidget::setVisible(visible); });
+}
+
+void TForm::paintEvent(QPaintEvent*) {
+  // Over the background that Qt has filled in, under the controls.
+  QPainter painter(this);
+  canvas_.PaintOn(painter);
+}
+
+void TForm::FocusFirstTabStop() {
+  if (focusWidget() && focusWidget() != this) return;
+  for (QWidget* widget : tabChain_) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this)) {
+      widget->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+QWidget* TForm::FindChildControl(const char* name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QString TForm::ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const {
+  const QString expected = QString::fromLatin1(expectedKind).section(QStringLiteral("::"), -1);
+  const QString where =
+      QStringLiteral("%1 (%2): control \"%3\"").arg(KindName(*this), descriptionPath_, QLatin1String(name));
+  if (!found) return QStringLiteral("%1 is missing; %2 needs a %3").arg(where, KindName(*this), expected);
+  return QStringLiteral("%1 is a %2, not a %3").arg(where, KindName(*found), expected);
+}
+
+}  // namespace app_shell

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+#include "app_shell/core/colors.h"
+#include "app_shell/desktop/qt_colors.h"
+#include "app_shell/forms/events.h"
+#include "app_shell/forms/form_description_error.h"
+#include "app_shell/graphics/canvas.h"
+
+namespace app_shell {
+
+class TControl;
+
+// The base of a program's main window. Its controls, window properties and event bindings come from a
+// form description; Left, Top, Width and Height are the outer geometry, frame included. The client area is
+// the described outer size less the classic frame (classic_frame.h), on every desktop.
+class TForm : public QWidget {
+  Q_OBJECT
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+  Q_PROPERTY(app_shell::TColor Color READ Color WRITE SetColor)
+  Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
+  Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+
+ public:
+  // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/form1.json".
+  explicit TForm(QString descriptionPath);
+
+  const QString& DescriptionPath() const { return descriptionPath_; }
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& caption) { setWindowTitle(caption); }
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  // The layout basis: 96 and 13 only. Another value is not taken; its error waits in TakePropertyError,
+  // since no exception may leave a setter that Qt's property system calls.
+  int PixelsPerInch() const { return 96; }
+  void SetPixelsPerInch(int pixelsPerInch);
+  int TextHeight() const { return 13; }
+  void SetTextHeight(int textHeight);
+  // The error of the last property value refused, cleared by reading it; empty when none was refused.
+  QString TakePropertyError();
+
+  // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
+  // Height are the client size plus the classic frame, so that they read the same under every window manager
+  // and follow the client size when the user resizes the window.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  // Places the window's frame at left, top (where the window manager honours a position) and gives it the
+  // client area of an outer size width x height; the window is shown at that size from its first frame.
+  void SetBounds(int left, int top, int width, int height);
+
+  // Shown, where Qt draws the title bar, with the colours of title_bar_palette.h.
+  void setVisible(bool visible) override;
+
+  // The drawing surface of the client area; what is drawn on it stays through repaints.
+  TCanvas& Canvas() { return canvas_; }
+
+  // Moves the input focus to the control's focus widget (for a radio group: its tab stop item).
+  void SetActiveControl(TControl* control);
+
+  TNotifyEvent OnCreate;
+
+  // The controls' widgets in tab order; set by the form loader.
+  void SetTabChain(QList<QWidget*> chain);
+
+  // Looks the form's named controls up into its typed members; called by the loader once every control
+  // of the description exists. Throws FormDescriptionError for a missing control or one of another kind.
+  virtual void FindControls() {}
+
+ protected:
+  template <class Kind>
+  Kind* Control(const char* name) const {
+    QWidget* found = FindChildControl(name);
+    if (auto* typed = dynamic_cast<Kind*>(found)) return typed;
+    throw FormDescriptionError(ControlMismatch(name, found, Kind::staticMetaObject.className()));
+  }
+
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QWidget* FindChildControl(const char* name) const;
+  QString ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const;
+  void FocusFirstTabStop();
+
+  QString descriptionPath_;
+  QString propertyError_;
+  TColor color_ = clBtnFace;
+  bool activatedOnce_ = false;
+  QList<QWidget*> tabChain_;
+  TCanvas canvas_{*this};
+};
+
+// The name of a form or control kind without its namespace ("TForm1", "TLabel").
+QString KindName(const QObject& object);
+
+}  // namespace app_shell
