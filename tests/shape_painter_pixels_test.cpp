@@ -14,6 +14,7 @@
 #include "app_shell/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "shape_painter/form1.h"
+#include "tests/failure_screenshot.h"
 #include "tests/settled_frame.h"
 #include "tests/x11_input.h"
 
@@ -62,13 +63,20 @@ QString Difference(const QImage& shown, const QImage& reference) {
 class ShapePainterPixelsTest : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<shape_painter::TForm1> form;
+
  private slots:
   void initTestCase() { app_shell::testing::PrepareDesktop(); }
+  // The window stays open until the screen is kept.
+  void cleanup() {
+    x11_input::KeepScreenOnFailure();
+    form.reset();
+  }
 
   void fourShapesInTheClientArea() {
     const QString referencePath = qEnvironmentVariable("SHAPE_PAINTER_REFERENCE");
     QVERIFY2(!referencePath.isEmpty(), "SHAPE_PAINTER_REFERENCE names the reference picture");
-    auto form = app_shell::CreateLoadedForm<shape_painter::TForm1>();
+    form = app_shell::CreateLoadedForm<shape_painter::TForm1>();
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     if (OnX11()) QVERIFY(x11_input::SettledFrame(*form).isValid());
     // The ellipse over the square, with the square's green pen; then the rectangle and the frame.
