@@ -4,13 +4,17 @@
 // them by real clicks through the X server, takes the client area's pixels from the server and compares them
 // with that reference, pixel for pixel.
 
+#include <xcb/xcb.h>
+
 #include <QDeadlineTimer>
-#include <QScreen>
+#include <QGuiApplication>
 #include <QTest>
+#include <memory>
 
 #include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "shape_painter/form1.h"
+#include "tests/failure_screenshot.h"
 #include "tests/settled_frame.h"
 #include "tests/x11_input.h"
 
@@ -18,9 +22,23 @@ namespace {
 
 bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+// The window's own pixels as the X server holds them, not the screen's: a compositing manager (mutter) has
+// been seen to show a window's old picture for good, while the window itself held the new one.
+QImage ServerPixels(const QWidget& window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  const QSize size = window.size() * window.devicePixelRatio();
+  std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+      xcb_get_image_reply(x11->connection(),
+                          xcb_get_image(x11->connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, window.winId(), 0, 0,
+                                        size.width(), size.height(), ~0u),
+                          nullptr),
+      &std::free);
+  if (!reply || reply->depth != 24) return {};
+  return QImage(xcb_get_image_data(reply.get()), size.width(), size.height(), QImage::Format_RGB32).copy();
+}
+
 QImage ClientArea(QWidget& window) {
-  const QPixmap shown = OnX11() ? window.screen()->grabWindow(window.winId()) : window.grab();
-  return shown.toImage().convertToFormat(QImage::Format_RGB32);
+  return OnX11() ? ServerPixels(window) : window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // How many pixels differ, and where the first one is.
@@ -45,13 +63,20 @@ QString Difference(const QImage& shown, const QImage& reference) {
 class ShapePainterPixelsTest : public QObject {
   Q_OBJECT
 
+  std::unique_ptr<shape_painter::TForm1> form;
+
  private slots:
   void initTestCase() { app_shell::testing::PrepareDesktop(); }
+  // The window stays open until the screen is kept.
+  void cleanup() {
+    x11_input::KeepScreenOnFailure();
+    form.reset();
+  }
 
   void fourShapesInTheClientArea() {
     const QString referencePath = qEnvironmentVariable("SHAPE_PAINTER_REFERENCE");
     QVERIFY2(!referencePath.isEmpty(), "SHAPE_PAINTER_REFERENCE names the reference picture");
-    auto form = app_shell::CreateLoadedForm<shape_painter::TForm1>();
+    form = app_shell::CreateLoadedForm<shape_painter::TForm1>();
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     if (OnX11()) QVERIFY(x11_input::SettledFrame(*form).isValid());
     // The ellipse over the square, with the square's green pen; then the rectangle and the frame.

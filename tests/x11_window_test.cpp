@@ -11,6 +11,7 @@
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
+#include "tests/failure_screenshot.h"
 #include "tests/form_description.h"
 #include "tests/program_forms.h"
 #include "tests/settled_frame.h"
@@ -55,7 +56,10 @@ class X11WindowTest : public QObject {
     app_shell::testing::PrepareDesktop();
   }
 
-  void cleanup() { form.reset(); }
+  void cleanup() {
+    x11_input::KeepScreenOnFailure();
+    form.reset();
+  }
 
   void geometryByTheDescriptionThenTheUser_data() { program_forms::AddProgramRows(); }
   void geometryByTheDescriptionThenTheUser() {

@@ -10,6 +10,7 @@
 #include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
+#include "tests/failure_screenshot.h"
 #include "tests/settled_frame.h"
 #include "tests/x11_input.h"
 
@@ -35,6 +36,8 @@ class X11WmReplaceTest : public QObject {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     app_shell::testing::PrepareDesktop();
   }
+
+  void cleanup() { x11_input::KeepScreenOnFailure(); }
 
   void cleanupTestCase() {
     // Stopped by its PID; the server ends with the run.
