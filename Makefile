@@ -80,10 +80,10 @@ screenshot: build
 	done
 	scripts/screenshot-weston $(BUILD_DIR) docs/screenshots/desktops units_match
 	for desktop in $(WAYLAND_SESSIONS); do \
-	  SESSION_SCREENSHOTS=$(CURDIR)/docs/screenshots/desktops FAKE_INPUT=$(abspath $(BUILD_DIR))/tests/desktops/fake_input \
-	  CAPTION_WIDTH=$(abspath $(BUILD_DIR))/tests/desktops/caption_width \
+	  SESSION_SCREENSHOTS=$(CURDIR)/docs/screenshots/desktops FAKE_INPUT=$(abspath $(BUILD_DIR))/tests/wayland_sessions/fake_input \
+	  CAPTION_WIDTH=$(abspath $(BUILD_DIR))/tests/wayland_sessions/caption_width \
 	  scripts/with-wayland-session --desktop $$desktop --entries $(BUILD_DIR) \
-	    tests/desktops/session_run_test $(CURDIR) $(abspath $(BUILD_DIR)) || exit 1; \
+	    tests/wayland_sessions/session_run_test $(CURDIR) $(abspath $(BUILD_DIR)) || exit 1; \
 	done
 
 # Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.

@@ -13,7 +13,7 @@
 #include "restaurant_order/form1.h"
 #include "season_pictures/form1.h"
 #include "shape_painter/form1.h"
-#include "tests/program_forms.h"
+#include "tests/support/program_forms.h"
 
 using app_shell::TForm;
 using app_shell::testing::Click;

@@ -8,7 +8,7 @@
 #include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
-#include "program_forms.h"
+#include "tests/support/program_forms.h"
 
 using app_shell::testing::AccessibleEvents;
 using app_shell::testing::SeenAccessibleEvent;

@@ -11,10 +11,10 @@
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
-#include "tests/failure_screenshot.h"
-#include "tests/form_description.h"
-#include "tests/program_forms.h"
-#include "tests/settled_frame.h"
+#include "tests/support/form_description.h"
+#include "tests/support/program_forms.h"
+#include "tests/x11/failure_screenshot.h"
+#include "tests/x11/settled_frame.h"
 
 using app_shell::TForm;
 using x11_input::SettledFrame;

@@ -10,9 +10,9 @@
 #include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
-#include "tests/failure_screenshot.h"
-#include "tests/settled_frame.h"
-#include "tests/x11_input.h"
+#include "tests/x11/failure_screenshot.h"
+#include "tests/x11/settled_frame.h"
+#include "tests/x11/x11_input.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "app_shell/testing/window_test.h"
-#include "program_forms.h"
+#include "tests/support/program_forms.h"
 
 class EveryFormTest : public QObject {
   Q_OBJECT

@@ -15,8 +15,8 @@
 #include "color_mixer/form1.h"
 #include "season_pictures/form1.h"
 #include "shape_painter/form1.h"
-#include "tests/form_description.h"
-#include "tests/program_forms.h"
+#include "tests/support/form_description.h"
+#include "tests/support/program_forms.h"
 
 using app_shell::TForm;
 using app_shell::testing::Click;
