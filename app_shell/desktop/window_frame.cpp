@@ -60,9 +60,11 @@ QMargins DeclaredFrameExtents(xcb_connection_t* connection, xcb_window_t window)
 QMargins FrameMargins(const QWidget& window) {
   const QWindow* native = window.windowHandle();
   if (!native) return {};
-  if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-    return DeclaredFrameExtents(x11->connection(), xcb_window_t(native->winId()));
-  return native->frameMargins();
+  // The offscreen platform answers for X11 too, without a connection.
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+    return native->frameMargins();
+  return DeclaredFrameExtents(x11->connection(), xcb_window_t(native->winId()));
 }
 
 void WhenFramed(QWidget& window, std::function<void()> framed) {
