@@ -1,6 +1,8 @@
 #include "app_shell/forms/form.h"
 
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <utility>
 
@@ -35,6 +37,17 @@ void TForm::SetTextHeight(int textHeight) {
 }
 
 QString TForm::TakePropertyError() { return std::exchange(propertyError_, QString()); }
+
+QString TForm::ProgramName() const {
+  QFile entry(QFileInfo(descriptionPath_).path() + QStringLiteral("/menu_entry.desktop"));
+  if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const QByteArray key = "Name[ru]=";
+  while (!entry.atEnd()) {
+    const QByteArray line = entry.readLine().trimmed();
+    if (line.startsWith(key)) return QString::fromUtf8(line.mid(key.size()));
+  }
+  return {};
+}
 
 int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
 

@@ -29,6 +29,9 @@ class TForm : public QWidget {
   explicit TForm(QString descriptionPath);
 
   const QString& DescriptionPath() const { return descriptionPath_; }
+  // The program's name as its menu entry gives it in Russian (the entry "menu_entry.desktop" beside the
+  // description), which tells a screen reader which program the window is; empty without an entry.
+  QString ProgramName() const;
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
