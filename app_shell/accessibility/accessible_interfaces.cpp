@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include "app_shell/accessibility/canvas_accessible.h"
 #include "app_shell/accessibility/list_box_accessible.h"
 #include "app_shell/accessibility/toggle_accessible.h"
 #include "app_shell/controls/check_box.h"
@@ -24,6 +25,20 @@ class FormAccessible : public QAccessibleWidget {
  public:
   explicit FormAccessible(TForm* form)
       : QAccessibleWidget(form, QAccessible::Window), programName_(form->ProgramName()) {}
+  ~FormAccessible() override {
+    if (surface_) QAccessible::deleteAccessibleInterface(surface_);
+  }
+
+  // The controls, then the drawing surface of a form that names one.
+  int childCount() const override { return QAccessibleWidget::childCount() + (HasSurface() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    if (HasSurface() && index == QAccessibleWidget::childCount()) return Surface();
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (HasSurface() && child == Surface()) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
 
   // Named by its caption; its program's name is its description, since several windows share a caption.
   QString text(QAccessible::Text kind) const override {
@@ -39,7 +54,15 @@ class FormAccessible : public QAccessibleWidget {
   }
 
  private:
+  TForm* Form() const { return static_cast<TForm*>(widget()); }
+  bool HasSurface() const { return !Form()->CanvasName().isEmpty(); }
+  QAccessibleInterface* Surface() const {
+    if (!surface_) surface_ = QAccessible::registerAccessibleInterface(new TCanvasAccessible(Form()));
+    return QAccessible::accessibleInterface(surface_);
+  }
+
   QString programName_;
+  mutable QAccessible::Id surface_ = 0;
 };
 
 // Qt asks with each class name of the object in turn, the most derived first.

@@ -1,5 +1,6 @@
 #include "app_shell/forms/form.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@ QString KindName(const QObject& object) {
 TForm::TForm(QString descriptionPath) : descriptionPath_(std::move(descriptionPath)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetColor(clBtnFace);
+  canvas_.SetDescribed([this] { CanvasDescribed(); });
 }
 
 void TForm::SetColor(TColor color) {
@@ -96,6 +98,18 @@ void TForm::FocusFirstTabStop() {
       return;
     }
   }
+}
+
+void TForm::CanvasDescribed() {
+  if (canvasName_.isEmpty()) return;
+  announcer_.AnnounceAfterHandler(canvas_.Described().last());
+  if (!QAccessible::isActive()) return;
+  // The surface is the window's last accessible child.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* surface = window ? window->child(window->childCount() - 1) : nullptr;
+  if (!surface || surface->role() != QAccessible::Canvas) return;
+  QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 QWidget* TForm::FindChildControl(const char* name) const {
