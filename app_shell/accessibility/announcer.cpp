@@ -20,12 +20,6 @@ QList<TAnnouncer*>& Pending() {
 
 }  // namespace
 
-TAnnouncer::TAnnouncer(QWidget& source) : source_(source) {
-  settling_.setSingleShot(true);
-  settling_.setInterval(kSettlingMs);
-  QObject::connect(&settling_, &QTimer::timeout, &source_, [this] { AnnounceUnlessHeld(); });
-}
-
 TAnnouncer::~TAnnouncer() {
   Pending().removeAll(this);
   if (announcement_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement_));
@@ -55,7 +49,13 @@ void TAnnouncer::AnnounceWhenSettled(const QString& text) {
   if (!source_.isVisible()) return;
   TInputSettling::Watch();
   text_ = [text] { return text; };
-  settling_.start();
+  if (!settling_) {
+    settling_ = std::make_unique<QTimer>();
+    settling_->setSingleShot(true);
+    settling_->setInterval(kSettlingMs);
+    QObject::connect(settling_.get(), &QTimer::timeout, &source_, [this] { AnnounceUnlessHeld(); });
+  }
+  settling_->start();
 }
 
 void TAnnouncer::AnnouncePending() {
@@ -65,7 +65,7 @@ void TAnnouncer::AnnouncePending() {
 
 void TAnnouncer::AnnounceUnlessHeld() {
   if (TInputSettling::Held())
-    settling_.start();
+    settling_->start();
   else
     Announce();
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace app_shell {
 
@@ -13,7 +14,7 @@ class TAnnouncement;
 // reader as something to speak, each once and only while the control is shown.
 class TAnnouncer {
  public:
-  explicit TAnnouncer(QWidget& source);
+  explicit TAnnouncer(QWidget& source) : source_(source) {}
   ~TAnnouncer();
   TAnnouncer(const TAnnouncer&) = delete;
   TAnnouncer& operator=(const TAnnouncer&) = delete;
@@ -37,7 +38,7 @@ class TAnnouncer {
   QWidget& source_;
   std::function<QString()> text_;
   bool pending_ = false;
-  QTimer settling_;
+  std::unique_ptr<QTimer> settling_;       // made when first needed: most controls never wait for it
   TAnnouncement* announcement_ = nullptr;  // owned by Qt's registry of accessible interfaces
 };
 

@@ -11,7 +11,14 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   connect(this, &QScrollBar::valueChanged, this, [this] { Fire(OnChange, this); });
 }
 
-void TScrollBar::Loaded() { setAccessibleName(accessibleName_.isEmpty() ? objectName() : accessibleName_); }
+void TScrollBar::Loaded() {
+  if (accessibleName_.isEmpty()) setAccessibleName(objectName());
+}
+
+void TScrollBar::SetAccessibleName(const QString& name) {
+  accessibleName_ = name;
+  if (!name.isEmpty()) setAccessibleName(name);
+}
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
   // Qt moves a vertical bar's thumb up for Right and down for Left.

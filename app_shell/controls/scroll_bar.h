@@ -46,7 +46,7 @@ class TScrollBar : public QScrollBar, public TControl {
   void SetLargeChange(int step) { setPageStep(step); }
   // What a screen reader calls the bar; its inner name when none is given. Its position is its value.
   QString AccessibleName() const { return accessibleName_; }
-  void SetAccessibleName(const QString& name) { accessibleName_ = name; }
+  void SetAccessibleName(const QString& name);
 
   TNotifyEvent OnChange;
 
