@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+
 #include "app_shell/accessibility/leaf_accessible.h"
 
 namespace app_shell {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QPointer>
-#include "app_shell/accessibility/leaf_accessible.h"
 
+#include "app_shell/accessibility/leaf_accessible.h"
 #include "app_shell/forms/form.h"
 
 namespace app_shell {
