@@ -387,8 +387,11 @@ class MixerWindowTest : public QObject {
   }
 
   void aStepAtTheEndTellsNothing() {
-    QTest::keyClick(form->BlueBar, Qt::Key_Home);
-    QTest::qWait(kSettledMs);
+    {
+      AccessibleEvents settling;
+      QTest::keyClick(form->BlueBar, Qt::Key_Home);
+      QTRY_COMPARE(settling.Announcements().size(), size_t(1));
+    }
     AccessibleEvents events;
     QTest::keyClick(form->BlueBar, Qt::Key_Up);
     QTest::qWait(kSettledMs);
@@ -400,8 +403,10 @@ class MixerWindowTest : public QObject {
     for (int step = 0; step < 3; ++step) QTest::keyClick(form->RedBar, Qt::Key_Down);
     QTest::keyClick(form->RedBar, Qt::Key_Tab);
     QTest::keyClick(form->GreenBar, Qt::Key_Up);
-    QTest::qWait(kSettledMs);
-    QCOMPARE(Announced(events), QStringLiteral("Смешанный цвет серый: красный 125, зелёный 121, синий 122"));
+    QTRY_COMPARE(Announced(events),
+                 QStringLiteral("Смешанный цвет серый: красный 125, зелёный 121, синий 122"));
+    QTest::qWait(kSettledMs);  // and nothing after it
+    QCOMPARE(events.Announcements().size(), size_t(1));
     QCOMPARE(events.Announcements()[0].object, form->Panel4);
   }
 
