@@ -65,7 +65,9 @@ int TApplication::Run() {
     // Qt 6.4's Wayland client can hang for good while it takes its connection down: the application's
     // destructor waits for Qt's event thread, which waits in wl_display_read_events for a reader that
     // never comes. The program ends without that teardown (its windows are gone already); the compositor
-    // closes the connection when the process ends. Held here, the object stays reachable to the end.
+    // closes the connection when the process ends. Held here, the object stays reachable to the end. Kept
+    // for Qt 6.8 (Debian 13) as well: it was not seen to hang there, but nor was 6.4 in as many runs of the
+    // Wayland checks under load, so those runs cannot tell that it no longer does.
     applicationKeptToTheEnd = qt_.release();
     return exitCode;
   }
