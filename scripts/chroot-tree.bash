@@ -32,9 +32,10 @@ mounts_below() {
   awk -v top="$1" '$5 == top || index($5, top "/") == 1 { print $5 }' /proc/self/mountinfo | sort -r
 }
 
-# The PIDs of the processes whose root is at or below a folder.
+# The PIDs of the processes whose root is at or below a folder. find fails on the processes that end while
+# it looks, and on those it may not see.
 rooted_pids() {
-  find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$1" -o -lname "$1/*" \) 2>/dev/null |
+  { find /proc -mindepth 2 -maxdepth 2 -name root \( -lname "$1" -o -lname "$1/*" \) 2>/dev/null || true; } |
     sed -n 's|^/proc/\([0-9]*\)/root$|\1|p'
 }
 
