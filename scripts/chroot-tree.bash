@@ -60,7 +60,10 @@ stop_pid() {
 # Every process rooted in a folder, by PID: SIGTERM, and SIGKILL to those left after 5 s, which the kernel
 # ends at once. Those that fork meanwhile are found on the next look.
 stop_rooted_processes() {
-  local pids signal=TERM deadline=$((SECONDS + 5))
+  local pids signal=TERM deadline=$((SECONDS + 5)) pid
+  pids=$(rooted_pids "$1")
+  [ -z "$pids" ] || echo "${0##*/}: stopping what is left running in $1:" \
+    "$(for pid in $pids; do echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null))"; done | tr '\n' ' ')" >&2
   while pids=$(rooted_pids "$1") && [ -n "$pids" ]; do
     [ "$SECONDS" -lt "$deadline" ] || signal=KILL
     [ "$SECONDS" -lt $((deadline + 5)) ] ||
