@@ -1,6 +1,6 @@
 # A folder holding a chroot: its system mounts, and its end: the processes whose root is in it stopped by
-# their PIDs, every mount below it undone, the folder deleted. Sourced by scripts/in-debian and
-# scripts/debian-base.
+# their PIDs, every mount below it undone, the folder deleted. Sourced by scripts/in-debian,
+# scripts/debian-base and the package check that drives a chroot (tests/packaging).
 
 # mountinfo escapes white space and backslashes in its paths; the folders here have none, so its paths
 # compare as they are.
@@ -11,7 +11,7 @@ check_tree_path() {
 
 # A bind mount of its own: were the source's mount shared (as systemd makes /), mounts made below the
 # target would appear below the source too.
-bind() {
+bind_mount() {
   mount --bind "$1" "$2"
   mount --make-private "$2"
 }
@@ -21,7 +21,7 @@ mount_system() {
   local root=$1 dir
   for dir in proc sys dev dev/pts; do
     mkdir -p "$root/$dir"
-    bind "/$dir" "$root/$dir"
+    bind_mount "/$dir" "$root/$dir"
   done
   mkdir -p "$root/dev/shm"
   mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
