@@ -8,6 +8,7 @@
 #include "app_shell/controls/list_box.h"
 #include "app_shell/controls/radio_group.h"
 #include "app_shell/controls/scroll_bar.h"
+#include "app_shell/forms/control_kinds.h"
 #include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "app_shell/tests/test_form.h"
@@ -48,13 +49,13 @@ class FormLoaderTest : public QObject {
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->Caption(), QStringLiteral("Все виды"));
     QCOMPARE(form->calls, QStringList{QStringLiteral("FormCreate(Form1)")});
-    const QStringList kinds{"TLabel",     "TRadioGroup", "TPanel",    "TBitBtn", "TListBox",
-                            "TScrollBar", "TImage",      "TCheckBox", "TButton"};
     QStringList built;
     for (QObject* child : form->children()) {
       if (child->isWidgetType() && !built.contains(KindName(*child))) built.append(KindName(*child));
     }
-    for (const QString& kind : kinds) QVERIFY2(built.contains(kind), qPrintable(kind));
+    // The fixture holds every registered kind.
+    for (const ControlKind& kind : ControlKinds())
+      QVERIFY2(built.contains(QLatin1String(kind.name)), kind.name);
   }
 
   void propertiesReachTheControls() {
