@@ -10,6 +10,7 @@
 
 #include "app_shell/desktop/shell_font.h"
 #include "app_shell/forms/control_factory.h"
+#include "app_shell/forms/described_properties.h"
 #include "app_shell/forms/form_schema.h"
 #include "app_shell/forms/handler_binding.h"
 
@@ -26,6 +27,13 @@ struct BoundEvent {
 struct CreatedControl {
   TControl* control;
   std::optional<int> tabOrder;
+};
+
+// The common properties of one control that take effect once all are read.
+struct CommonValues {
+  std::optional<int> tabOrder;
+  bool showHint = true;
+  QString hint;
 };
 
 // A property that names another control, such as a label's FocusControl.
@@ -72,16 +80,23 @@ class Loader {
   // Left, Top, Width and Height; false for any other property.
   bool ApplyGeometry(QRect& geometry, const QString& name, const QJsonValue& value,
                      const QString& place) const {
-    if (name == QLatin1String("Left"))
-      geometry.moveLeft(Integer(value, place));
-    else if (name == QLatin1String("Top"))
-      geometry.moveTop(Integer(value, place));
-    else if (name == QLatin1String("Width"))
-      geometry.setWidth(Integer(value, place));
-    else if (name == QLatin1String("Height"))
-      geometry.setHeight(Integer(value, place));
-    else
-      return false;
+    const std::optional<GeometryProperty> property = FindProperty(GeometryProperties(), name);
+    if (!property) return false;
+    const int number = Integer(value, place);
+    switch (*property) {
+      case GeometryProperty::Left:
+        geometry.moveLeft(number);
+        break;
+      case GeometryProperty::Top:
+        geometry.moveTop(number);
+        break;
+      case GeometryProperty::Width:
+        geometry.setWidth(number);
+        break;
+      case GeometryProperty::Height:
+        geometry.setHeight(number);
+        break;
+    }
     return true;
   }
 
@@ -104,7 +119,7 @@ class Loader {
   void ApplyFont(const QJsonValue& value, const QString& place) {
     if (!value.isObject()) Fail(place, QStringLiteral("expected an object"));
     const QJsonObject font = value.toObject();
-    reader_.CheckKeys(font, {"Name", "Height", "Charset", "Color", "Style"}, place);
+    reader_.CheckKeys(font, FontKeys(), place);
     FontDescription description;
     if (font.contains(QLatin1String("Name")))
       description.name = String(font.value(QLatin1String("Name")), place + QStringLiteral(".Name"));
@@ -133,38 +148,48 @@ class Loader {
   QMetaProperty WritableProperty(const QObject& target, const QString& name, const QString& place) const {
     const QMetaObject* meta = target.metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
-    // Qt's own properties are lower-case; only the capitalised ones of the class library are open here.
-    if (index < 0 || name.isEmpty() || !name[0].isUpper() || !meta->property(index).isWritable()) {
+    if (index < 0 || !IsDescribedProperty(meta->property(index)))
       Fail(place, QStringLiteral("unknown property of %1").arg(KindName(target)));
-    }
     return meta->property(index);
   }
 
   void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
                          const QString& place) {
     const QMetaProperty property = WritableProperty(target, name, place);
-    QVariant converted;
-    if (property.isEnumType()) {
-      const QMetaEnum enumeration = property.enumerator();
-      bool ok = false;
-      const int key = enumeration.keyToValue(String(value, place).toLatin1().constData(), &ok);
-      if (!ok) Fail(place, QStringLiteral("unknown value \"%1\"").arg(value.toString()));
-      converted = QVariant(property.metaType(), &key);
-    } else if (property.metaType() == QMetaType::fromType<TColor>()) {
-      converted = QVariant::fromValue(Color(value, place));
-    } else if (property.metaType() == QMetaType::fromType<int>()) {
-      converted = Integer(value, place);
-    } else if (property.metaType() == QMetaType::fromType<bool>()) {
-      converted = Boolean(value, place);
-    } else if (property.metaType() == QMetaType::fromType<QString>()) {
-      converted = String(value, place);
-    } else if (property.metaType() == QMetaType::fromType<QStringList>()) {
-      if (!value.isArray()) Fail(place, QStringLiteral("expected an array of strings"));
-      QStringList items;
-      for (const QJsonValue& item : value.toArray()) items.append(String(item, place));
-      converted = items;
-    } else {
+    const std::optional<DescribedType> type = DescribedTypeOf(property);
+    // A property naming a control is set only once every control exists, by ResolveControlReferences.
+    if (!type || *type == DescribedType::Control)
       Fail(place, QStringLiteral("has a type the loader cannot set"));
+    QVariant converted;
+    switch (*type) {
+      case DescribedType::Enumeration: {
+        bool ok = false;
+        const int key = property.enumerator().keyToValue(String(value, place).toLatin1().constData(), &ok);
+        if (!ok) Fail(place, QStringLiteral("unknown value \"%1\"").arg(value.toString()));
+        converted = QVariant(property.metaType(), &key);
+        break;
+      }
+      case DescribedType::Colour:
+        converted = QVariant::fromValue(Color(value, place));
+        break;
+      case DescribedType::Integer:
+        converted = Integer(value, place);
+        break;
+      case DescribedType::Boolean:
+        converted = Boolean(value, place);
+        break;
+      case DescribedType::String:
+        converted = String(value, place);
+        break;
+      case DescribedType::Strings: {
+        if (!value.isArray()) Fail(place, QStringLiteral("expected an array of strings"));
+        QStringList items;
+        for (const QJsonValue& item : value.toArray()) items.append(String(item, place));
+        converted = items;
+        break;
+      }
+      case DescribedType::Control:
+        break;
     }
     property.write(&target, converted);
   }
@@ -182,9 +207,7 @@ class Loader {
                                             const QString& controlPlace) {
     QWidget& widget = *control.Widget();
     QRect geometry = widget.geometry();
-    std::optional<int> tabOrder;
-    bool showHint = true;
-    QString hint;
+    CommonValues common;
     const QStringList appliedLast = control.PropertiesAppliedLast();
     const QStringList namingControls = control.PropertiesNamingControls();
     std::vector<QString> last;
@@ -193,16 +216,8 @@ class Loader {
       const QString place = controlPlace + QStringLiteral(", property \"%1\"").arg(name);
       if (ApplyGeometry(geometry, name, *property, place))
         widget.setGeometry(geometry);
-      else if (name == QLatin1String("TabOrder"))
-        tabOrder = TabOrder(*property, place);
-      else if (name == QLatin1String("Enabled"))
-        widget.setEnabled(Boolean(*property, place));
-      else if (name == QLatin1String("Visible"))
-        widget.setVisible(Boolean(*property, place));
-      else if (name == QLatin1String("ShowHint"))
-        showHint = Boolean(*property, place);
-      else if (name == QLatin1String("Hint"))
-        hint = String(*property, place);
+      else if (const std::optional<CommonProperty> found = FindProperty(CommonProperties(), name))
+        ApplyCommonProperty(*found, widget, *property, place, common);
       else if (appliedLast.contains(name))
         last.push_back(name);
       else if (namingControls.contains(name))
@@ -212,12 +227,33 @@ class Loader {
       else
         ApplyMetaProperty(widget, name, *property, place);
     }
-    widget.setToolTip(showHint ? hint : QString());
+    widget.setToolTip(common.showHint ? common.hint : QString());
     for (const QString& name : last) {
       ApplyMetaProperty(widget, name, properties.value(name),
                         controlPlace + QStringLiteral(", property \"%1\"").arg(name));
     }
-    return tabOrder;
+    return common.tabOrder;
+  }
+
+  void ApplyCommonProperty(CommonProperty property, QWidget& widget, const QJsonValue& value,
+                           const QString& place, CommonValues& values) {
+    switch (property) {
+      case CommonProperty::TabOrder:
+        values.tabOrder = TabOrder(value, place);
+        break;
+      case CommonProperty::Enabled:
+        widget.setEnabled(Boolean(value, place));
+        break;
+      case CommonProperty::Visible:
+        widget.setVisible(Boolean(value, place));
+        break;
+      case CommonProperty::ShowHint:
+        values.showHint = Boolean(value, place);
+        break;
+      case CommonProperty::Hint:
+        values.hint = String(value, place);
+        break;
+    }
   }
 
   void ResolveControlReferences() {

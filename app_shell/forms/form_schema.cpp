@@ -60,7 +60,7 @@ void DescriptionReader::Fail(const QString& place, const QString& what) const {
   throw FormDescriptionError(QStringLiteral("%1: form %2, %3: %4").arg(source_, formKind_, place, what));
 }
 
-void DescriptionReader::CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed,
+void DescriptionReader::CheckKeys(const QJsonObject& object, const std::vector<const char*>& allowed,
                                   const QString& place) const {
   for (auto key = object.begin(); key != object.end(); ++key) {
     const bool known = std::any_of(allowed.begin(), allowed.end(),

@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
-#include <initializer_list>
 #include <vector>
 
 namespace app_shell {
@@ -24,7 +23,7 @@ class DescriptionReader {
   const QString& FormKind() const { return formKind_; }
 
   [[noreturn]] void Fail(const QString& place, const QString& what) const;
-  void CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed,
+  void CheckKeys(const QJsonObject& object, const std::vector<const char*>& allowed,
                  const QString& place) const;
   QString RequireString(const QJsonObject& object, const char* key, const QString& place) const;
   // The member as an object; empty when it is absent.
