@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "app_shell/forms/control_kinds.h"
+#include "app_shell/controls/control_kinds.h"
 #include "app_shell/forms/form_schema.h"
 
 namespace app_shell {
@@ -71,7 +71,7 @@ QString ControlsHeader(const QString& descriptionPath, const QString& formClass,
 }
 
 QString FactorySource() {
-  QStringList headers{QStringLiteral("app_shell/forms/control_factory.h")};
+  QStringList headers{QStringLiteral("app_shell/controls/control_factory.h")};
   QString entries;
   for (const ControlKind& kind : ControlKinds()) {
     headers.append(QLatin1String(kind.header));

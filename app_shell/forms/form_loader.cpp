@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app_shell/controls/control_factory.h"
 #include "app_shell/desktop/shell_font.h"
-#include "app_shell/forms/control_factory.h"
 #include "app_shell/forms/described_properties.h"
 #include "app_shell/forms/form_schema.h"
 #include "app_shell/forms/handler_binding.h"

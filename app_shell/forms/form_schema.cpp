@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app_shell/forms/control_kinds.h"
+#include "app_shell/controls/control_kinds.h"
 #include "app_shell/forms/form_description_error.h"
 
 namespace app_shell {

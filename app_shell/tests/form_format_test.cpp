@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QMetaProperty>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
 
-#include "app_shell/forms/control_factory.h"
-#include "app_shell/forms/control_kinds.h"
+#include "app_shell/controls/control_factory.h"
+#include "app_shell/controls/control_kinds.h"
 #include "app_shell/forms/described_properties.h"
 #include "app_shell/forms/form.h"
 #include "app_shell/forms/handler_binding.h"
@@ -69,7 +71,10 @@ QString RenderedReference() {
                     PropertyRows(TForm::staticMetaObject)) +
       QStringLiteral("\n") + EventTable(form.Events()) + QStringLiteral("\n### Every control\n\n") +
       PropertyTable(TableRows(GeometryProperties()) + TableRows(CommonProperties()));
-  for (const ControlKind& kind : ControlKinds()) {
+  std::vector<ControlKind> kinds = ControlKinds();
+  std::sort(kinds.begin(), kinds.end(),
+            [](const ControlKind& a, const ControlKind& b) { return std::strcmp(a.name, b.name) < 0; });
+  for (const ControlKind& kind : kinds) {
     TControl* control = CreateControl(QLatin1String(kind.name), &form);
     reference +=
         QStringLiteral("\n### `%1`\n\n").arg(QLatin1String(kind.name)) +

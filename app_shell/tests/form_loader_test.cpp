@@ -4,11 +4,11 @@
 #include <QTest>
 
 #include "app_shell/controls/bit_btn.h"
+#include "app_shell/controls/control_kinds.h"
 #include "app_shell/controls/label.h"
 #include "app_shell/controls/list_box.h"
 #include "app_shell/controls/radio_group.h"
 #include "app_shell/controls/scroll_bar.h"
-#include "app_shell/forms/control_kinds.h"
 #include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "app_shell/tests/test_form.h"
