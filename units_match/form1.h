@@ -21,6 +21,8 @@ class TForm1 : public TForm1Controls {
   const UnitMatching& Matching() const { return Matching_; }
 
  private:
+  void ShowChosenUnit();
+
   // The program's state, from start to end of the run.
   UnitMatching Matching_;
 };

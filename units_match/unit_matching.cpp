@@ -36,4 +36,9 @@ std::string EndMessageFor(std::uint8_t rightAnswers, std::uint8_t questionCount)
          "Правильных ответов: " + app_shell::IntToStr(rightAnswers) + ")";
 }
 
+std::string UnitMatching::ChosenUnitText() const {
+  if (ChosenUnit_ >= kUnits.size()) return "Единица не выбрана";
+  return "Единица: " + std::string(kUnits[ChosenUnit_]);
+}
+
 }  // namespace units_match
