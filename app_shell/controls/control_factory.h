@@ -7,11 +7,8 @@
 
 namespace app_shell {
 
-// Creates a control of the named kind ("TLabel", "TRadioGroup", ...) on the parent; nullptr for an
-// unknown kind.
+// Creates a control of the named kind ("TLabel", "TRadioGroup", ...) on the parent; nullptr for a kind
+// that control_kinds.h does not register. The build generates its definition from that registration.
 TControl* CreateControl(const QString& kind, QWidget* parent);
-
-// The kinds CreateControl knows, for error messages.
-QString KnownControlKinds();
 
 }  // namespace app_shell
