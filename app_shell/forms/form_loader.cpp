@@ -12,6 +12,7 @@
 
 #include "app_shell/desktop/shell_font.h"
 #include "app_shell/forms/control_kinds.h"
+#include "app_shell/forms/description_place.h"
 #include "app_shell/forms/handler_binding.h"
 
 namespace app_shell {
@@ -56,23 +57,24 @@ class Loader {
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(description, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-      Fail(QStringLiteral("offset %1").arg(parseError.offset),
+      Fail(DescriptionPlace(QStringLiteral("offset %1").arg(parseError.offset)),
            QStringLiteral("not valid JSON: ") + parseError.errorString());
     }
-    if (!document.isObject()) Fail(QStringLiteral("top level"), QStringLiteral("expected an object"));
+    const DescriptionPlace topLevel(QStringLiteral("top level"));
+    if (!document.isObject()) Fail(topLevel, QStringLiteral("expected an object"));
     const QJsonObject root = document.object();
-    CheckKeys(root, {"class", "name", "properties", "events", "controls"}, QStringLiteral("top level"));
+    CheckKeys(root, {"class", "name", "properties", "events", "controls"}, topLevel);
 
-    const QString formClass = RequireString(root, "class", QStringLiteral("top level"));
+    const QString formClass = RequireString(root, "class", topLevel);
     if (formClass != KindName(form_)) {
-      Fail(QStringLiteral("\"class\""),
+      Fail(DescriptionPlace(QStringLiteral("\"class\"")),
            QStringLiteral("describes %1, but is loaded into %2").arg(formClass, KindName(form_)));
     }
-    form_.setObjectName(RequireString(root, "name", QStringLiteral("top level")));
+    form_.setObjectName(RequireString(root, "name", topLevel));
 
-    ApplyWindowProperties(Object(root, "properties", QStringLiteral("top level")));
-    CollectEvents(Object(root, "events", QStringLiteral("top level")), {{"OnCreate", &form_.OnCreate}},
-                  QStringLiteral("window"));
+    ApplyWindowProperties(Object(root, "properties", topLevel));
+    CollectEvents(Object(root, "events", topLevel), {{"OnCreate", &form_.OnCreate}},
+                  DescriptionPlace(QStringLiteral("window")));
     CreateControls(root.value(QLatin1String("controls")));
     ResolveControlReferences();
     SetTabOrder();
@@ -81,13 +83,17 @@ class Loader {
   }
 
  private:
+  [[noreturn]] void Fail(const DescriptionPlace& place, const QString& what) const {
+    Fail(place.Text(), what);
+  }
+
   [[noreturn]] void Fail(const QString& place, const QString& what) const {
     throw FormDescriptionError(
         QStringLiteral("%1: form %2, %3: %4").arg(source_, KindName(form_), place, what));
   }
 
   void CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed,
-                 const QString& place) const {
+                 const DescriptionPlace& place) const {
     for (auto key = object.begin(); key != object.end(); ++key) {
       const bool known = std::any_of(allowed.begin(), allowed.end(),
                                      [&](const char* name) { return key.key() == QLatin1String(name); });
@@ -95,21 +101,21 @@ class Loader {
     }
   }
 
-  QString RequireString(const QJsonObject& object, const char* key, const QString& place) const {
+  QString RequireString(const QJsonObject& object, const char* key, const DescriptionPlace& place) const {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!value.isString() || value.toString().isEmpty())
       Fail(place, QStringLiteral("\"%1\" must be a non-empty string").arg(QLatin1String(key)));
     return value.toString();
   }
 
-  QJsonObject Object(const QJsonObject& parent, const char* key, const QString& place) const {
+  QJsonObject Object(const QJsonObject& parent, const char* key, const DescriptionPlace& place) const {
     const QJsonValue value = parent.value(QLatin1String(key));
     if (value.isUndefined()) return {};
     if (!value.isObject()) Fail(place, QStringLiteral("\"%1\" must be an object").arg(QLatin1String(key)));
     return value.toObject();
   }
 
-  int Integer(const QJsonValue& value, const QString& place) const {
+  int Integer(const QJsonValue& value, const DescriptionPlace& place) const {
     const double number = value.toDouble();
     if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
         number > std::numeric_limits<int>::max()) {
@@ -118,17 +124,17 @@ class Loader {
     return static_cast<int>(number);
   }
 
-  bool Boolean(const QJsonValue& value, const QString& place) const {
+  bool Boolean(const QJsonValue& value, const DescriptionPlace& place) const {
     if (!value.isBool()) Fail(place, QStringLiteral("expected true or false"));
     return value.toBool();
   }
 
-  QString String(const QJsonValue& value, const QString& place) const {
+  QString String(const QJsonValue& value, const DescriptionPlace& place) const {
     if (!value.isString()) Fail(place, QStringLiteral("expected a string"));
     return value.toString();
   }
 
-  TColor Color(const QJsonValue& value, const QString& place) const {
+  TColor Color(const QJsonValue& value, const DescriptionPlace& place) const {
     if (value.isString()) {
       if (const auto color = ColorFromName(value.toString().toStdString())) return *color;
       Fail(place, QStringLiteral("unknown colour \"%1\"").arg(value.toString()));
@@ -141,7 +147,7 @@ class Loader {
 
   // Left, Top, Width and Height; false for any other property.
   bool ApplyGeometry(QRect& geometry, const QString& name, const QJsonValue& value,
-                     const QString& place) const {
+                     const DescriptionPlace& place) const {
     if (name == QLatin1String("Left"))
       geometry.moveLeft(Integer(value, place));
     else if (name == QLatin1String("Top"))
@@ -159,7 +165,7 @@ class Loader {
     QRect bounds(192, 107, 0, 0);
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
-      const QString place = QStringLiteral("window property \"%1\"").arg(name);
+      const DescriptionPlace place(nullptr, QLatin1String("window property "), name);
       if (ApplyGeometry(bounds, name, *property, place)) continue;
       if (name == QLatin1String("Font")) {
         ApplyFont(*property, place);
@@ -171,36 +177,43 @@ class Loader {
     form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
   }
 
-  void ApplyFont(const QJsonValue& value, const QString& place) {
+  void ApplyFont(const QJsonValue& value, const DescriptionPlace& place) {
     if (!value.isObject()) Fail(place, QStringLiteral("expected an object"));
     const QJsonObject font = value.toObject();
     CheckKeys(font, {"Name", "Height", "Charset", "Color", "Style"}, place);
     FontDescription description;
     if (font.contains(QLatin1String("Name")))
-      description.name = String(font.value(QLatin1String("Name")), place + QStringLiteral(".Name"));
+      description.name =
+          String(font.value(QLatin1String("Name")), DescriptionPlace(place, QLatin1String(".Name")));
     if (font.contains(QLatin1String("Height")))
-      description.height = Integer(font.value(QLatin1String("Height")), place + QStringLiteral(".Height"));
+      description.height =
+          Integer(font.value(QLatin1String("Height")), DescriptionPlace(place, QLatin1String(".Height")));
     if (font.contains(QLatin1String("Color")))
-      description.color = Color(font.value(QLatin1String("Color")), place + QStringLiteral(".Color"));
+      description.color =
+          Color(font.value(QLatin1String("Color")), DescriptionPlace(place, QLatin1String(".Color")));
     if (font.contains(QLatin1String("Charset"))) {
       const QString charset =
-          String(font.value(QLatin1String("Charset")), place + QStringLiteral(".Charset"));
+          String(font.value(QLatin1String("Charset")), DescriptionPlace(place, QLatin1String(".Charset")));
       if (!KnownCharsets().contains(charset))
-        Fail(place + QStringLiteral(".Charset"), QStringLiteral("unknown charset \"%1\"").arg(charset));
+        Fail(DescriptionPlace(place, QLatin1String(".Charset")),
+             QStringLiteral("unknown charset \"%1\"").arg(charset));
     }
     const QJsonValue styles = font.value(QLatin1String("Style"));
     if (!styles.isUndefined()) {
-      if (!styles.isArray()) Fail(place + QStringLiteral(".Style"), QStringLiteral("expected an array"));
+      if (!styles.isArray())
+        Fail(DescriptionPlace(place, QLatin1String(".Style")), QStringLiteral("expected an array"));
       for (const QJsonValue& style : styles.toArray()) {
-        const QString styleName = String(style, place + QStringLiteral(".Style"));
+        const QString styleName = String(style, DescriptionPlace(place, QLatin1String(".Style")));
         if (!description.AddStyle(styleName))
-          Fail(place + QStringLiteral(".Style"), QStringLiteral("unknown style \"%1\"").arg(styleName));
+          Fail(DescriptionPlace(place, QLatin1String(".Style")),
+               QStringLiteral("unknown style \"%1\"").arg(styleName));
       }
     }
     ApplyFontDescription(form_, description);
   }
 
-  QMetaProperty WritableProperty(const QObject& target, const QString& name, const QString& place) const {
+  QMetaProperty WritableProperty(const QObject& target, const QString& name,
+                                 const DescriptionPlace& place) const {
     const QMetaObject* meta = target.metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
     // Qt's own properties are lower-case; only the capitalised ones of the class library are open here.
@@ -211,7 +224,7 @@ class Loader {
   }
 
   void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
-                         const QString& place) {
+                         const DescriptionPlace& place) {
     const QMetaProperty property = WritableProperty(target, name, place);
     QVariant converted;
     if (property.isEnumType()) {
@@ -245,12 +258,12 @@ class Loader {
     QSet<QString> names;
     int position = 0;
     for (const QJsonValue& entry : controls.toArray()) {
-      QString place = QStringLiteral("controls[%1]").arg(position++);
-      if (!entry.isObject()) Fail(place, QStringLiteral("expected an object"));
+      const DescriptionPlace item(QLatin1String("controls"), position++);
+      if (!entry.isObject()) Fail(item, QStringLiteral("expected an object"));
       const QJsonObject object = entry.toObject();
-      CheckKeys(object, {"kind", "name", "properties", "events"}, place);
-      const QString name = RequireString(object, "name", place);
-      place += QStringLiteral(" \"%1\"").arg(name);
+      CheckKeys(object, {"kind", "name", "properties", "events"}, item);
+      const QString name = RequireString(object, "name", item);
+      const DescriptionPlace place(&item, QLatin1String(" "), name);
       if (!IsIdentifier(name)) Fail(place, QStringLiteral("a control name must be an identifier"));
       if (names.contains(name)) Fail(place, QStringLiteral("a second control of this name"));
       names.insert(name);
@@ -268,7 +281,7 @@ class Loader {
   }
 
   std::optional<int> ApplyControlProperties(TControl& control, const QJsonObject& properties,
-                                            const QString& controlPlace) {
+                                            const DescriptionPlace& controlPlace) {
     QWidget& widget = *control.Widget();
     QRect geometry = widget.geometry();
     std::optional<int> tabOrder;
@@ -279,7 +292,7 @@ class Loader {
     std::vector<QString> last;
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
-      const QString place = controlPlace + QStringLiteral(", property \"%1\"").arg(name);
+      const DescriptionPlace place(&controlPlace, QLatin1String(", property "), name);
       if (ApplyGeometry(geometry, name, *property, place))
         widget.setGeometry(geometry);
       else if (name == QLatin1String("TabOrder"))
@@ -297,14 +310,14 @@ class Loader {
       else if (namingControls.contains(name))
         // The named control may come later in the description: set once every control exists.
         references_.push_back(
-            {&widget, WritableProperty(widget, name, place), String(*property, place), place});
+            {&widget, WritableProperty(widget, name, place), String(*property, place), place.Text()});
       else
         ApplyMetaProperty(widget, name, *property, place);
     }
     widget.setToolTip(showHint ? hint : QString());
     for (const QString& name : last) {
       ApplyMetaProperty(widget, name, properties.value(name),
-                        controlPlace + QStringLiteral(", property \"%1\"").arg(name));
+                        DescriptionPlace(&controlPlace, QLatin1String(", property "), name));
     }
     return tabOrder;
   }
@@ -327,7 +340,7 @@ class Loader {
     }
   }
 
-  int TabOrder(const QJsonValue& value, const QString& place) {
+  int TabOrder(const QJsonValue& value, const DescriptionPlace& place) {
     const int order = Integer(value, place);
     if (order < 0) Fail(place, QStringLiteral("must not be negative"));
     if (tabOrders_.contains(order)) Fail(place, QStringLiteral("TabOrder %1 is given twice").arg(order));
@@ -336,16 +349,16 @@ class Loader {
   }
 
   void CollectEvents(const QJsonObject& bindings, const std::vector<EventProperty>& offered,
-                     const QString& place) {
+                     const DescriptionPlace& place) {
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding) {
-      const QString eventPlace = place + QStringLiteral(", event \"%1\"").arg(binding.key());
+      const DescriptionPlace eventPlace(&place, QLatin1String(", event "), binding.key());
       const auto event = std::find_if(offered.begin(), offered.end(), [&](const EventProperty& property) {
         return binding.key() == QLatin1String(property.name);
       });
       if (event == offered.end()) Fail(eventPlace, QStringLiteral("unknown event"));
       const QString handler = String(*binding, eventPlace);
       if (handler.isEmpty()) Fail(eventPlace, QStringLiteral("the handler name is empty"));
-      events_.push_back({eventPlace, handler, event->target});
+      events_.push_back({eventPlace.Text(), handler, event->target});
     }
   }
 
