@@ -8,7 +8,10 @@
 // to the main window again. Everything is driven by X events, the event stream and the process's pidfd; the
 // quiet time is the only timer.
 //
-// Usage: interaction_watch [--events FD] [--quiet MS] [--trace] ACTION... -- COMMAND [ARG...]
+// Usage: interaction_watch [--events FD] [--quiet MS] [--accessible-quiet MS] [--trace] ACTION... -- COMMAND
+// [ARG...]
+//   --quiet: how long all must be still to count as settled (100 ms); --accessible-quiet: how long after an
+//   input, for an accessibility event that comes only once the input has settled (as long as --quiet).
 //   ACTION: LABEL=click:X,Y (the left button at that point of the main window's client area) or
 //   LABEL=key:NAME (Return, Down, Up, Tab, space). LABEL "-" is a step that is not reported.
 // Prints one line per reported input: "LABEL settle_ms=S damages=N changed=0|1 [a11y_ms=A a11y_events=E]",
@@ -118,8 +121,11 @@ class EventStream {
 class Watch {
  public:
   // Subscribes to new top-level windows: made before the program starts, so that its first is seen.
-  Watch(EventStream& events, std::chrono::milliseconds quiet)
-      : events_(events), quiet_(quiet), windows_(0, [this](xcb_window_t window) { Found(window); }) {
+  Watch(EventStream& events, std::chrono::milliseconds quiet, std::chrono::milliseconds accessibleQuiet)
+      : events_(events),
+        quiet_(quiet),
+        accessibleQuiet_(accessibleQuiet),
+        windows_(0, [this](xcb_window_t window) { Found(window); }) {
     connection_ = windows_.Connection();
     root_ = windows_.Root();
     const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(connection_, &xcb_test_id);
@@ -136,7 +142,8 @@ class Watch {
 
   // Until the main window has painted and then stayed still.
   void Started() {
-    Settle(Clock::now(), [this] { return paintedOnce_; });
+    Settle(
+        Clock::now(), [this] { return paintedOnce_; }, true);
     if (!paintedOnce_) Fail("the program did not paint");
     auto* reply = xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, main_, root_, 0, 0), nullptr);
@@ -168,7 +175,8 @@ class Watch {
       Fake(XCB_KEY_RELEASE, keycode);
     }
     inputAt_ = input;
-    Settle(input, [this] { return damages_ > 0; });
+    Settle(
+        input, [this] { return damages_ > 0; }, true);
     if (!damages_) Fail("no repaint after the input " + action.label);
     if (action.label != "-") {
       std::printf("%s settle_ms=%.3f damages=%d changed=%d", action.label.c_str(),
@@ -184,9 +192,11 @@ class Watch {
   }
 
  private:
-  // Runs until nothing of the program has changed for the quiet time since `from` and `ready()` holds.
+  // Runs until nothing of the program has changed for the quiet time since `from` and `ready()` holds;
+  // after an input, for the accessible quiet time, long enough for what the program tells a screen
+  // reader only once the input has settled.
   template <class Ready>
-  void Settle(Clock::time_point from, Ready ready) {
+  void Settle(Clock::time_point from, Ready ready, bool awaitLateAccessibility = false) {
     const Clock::time_point deadline = from + kLongest;
     pollfd watched[3] = {
         {xcb_get_file_descriptor(connection_), POLLIN, 0}, {pidfd_, POLLIN, 0}, {events_.Fd(), POLLIN, 0}};
@@ -198,7 +208,7 @@ class Watch {
       if (xcb_connection_has_error(connection_)) Fail("the X connection broke");
       if (events_.Open()) {
         for (const Clock::time_point at : events_.Read()) {
-          latest_ = std::max(latest_, at);
+          latestAccessible_ = std::max(latestAccessible_, at);
           if (inputAt_ && at >= *inputAt_) {
             ++accessibleEvents_;
             lastAccessible_ = at;
@@ -207,7 +217,8 @@ class Watch {
       }
       xcb_flush(connection_);
       const Clock::time_point now = Clock::now();
-      const Clock::time_point still = std::max(from, latest_) + quiet_;
+      const Clock::time_point still =
+          std::max({from, latest_, latestAccessible_}) + (awaitLateAccessibility ? accessibleQuiet_ : quiet_);
       if (now >= still && ready()) return;
       if (now >= deadline) Fail("the program did not settle");
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(still - now).count();
@@ -311,6 +322,7 @@ class Watch {
 
   EventStream& events_;
   std::chrono::milliseconds quiet_;
+  std::chrono::milliseconds accessibleQuiet_;
   ProgramWindows windows_;
   int pidfd_ = -1;
   xcb_connection_t* connection_ = nullptr;
@@ -320,7 +332,8 @@ class Watch {
   int originX_ = 0, originY_ = 0;
   bool paintedOnce_ = false;
   bool trace_ = false;
-  Clock::time_point latest_;  // of the last change seen: a damage or an accessibility event
+  Clock::time_point latest_;            // of the last damage seen
+  Clock::time_point latestAccessible_;  // of the last accessibility event
   std::optional<Clock::time_point> inputAt_;
   int damages_ = 0;
   std::optional<Clock::time_point> lastDamage_;
@@ -334,6 +347,7 @@ int main(int argc, char* argv[]) {
   int eventsFd = -1;
   bool trace = false;
   std::chrono::milliseconds quiet{100};
+  std::chrono::milliseconds accessibleQuiet{100};
   std::vector<Action> actions;
   int first = 1;
   for (; first < argc && std::strcmp(argv[first], "--") != 0; ++first) {
@@ -343,12 +357,16 @@ int main(int argc, char* argv[]) {
       trace = true;
     } else if (std::strcmp(argv[first], "--quiet") == 0 && first + 1 < argc) {
       quiet = std::chrono::milliseconds(std::atol(argv[++first]));
+    } else if (std::strcmp(argv[first], "--accessible-quiet") == 0 && first + 1 < argc) {
+      accessibleQuiet = std::chrono::milliseconds(std::atol(argv[++first]));
     } else {
       actions.push_back(ParseAction(argv[first]));
     }
   }
   if (++first >= argc)
-    Fail("usage: interaction_watch [--events FD] [--quiet MS] ACTION... -- COMMAND [ARG...]");
+    Fail(
+        "usage: interaction_watch [--events FD] [--quiet MS] [--accessible-quiet MS] [--trace] ACTION... -- "
+        "COMMAND [ARG...]");
 
   EventStream events(eventsFd);
   posix_spawnattr_t attributes;
@@ -359,7 +377,7 @@ int main(int argc, char* argv[]) {
   posix_spawn_file_actions_init(&files);
   if (eventsFd >= 0) posix_spawn_file_actions_addclose(&files, eventsFd);
   std::optional<Watch> watch;
-  watch.emplace(events, quiet);
+  watch.emplace(events, quiet, std::max(quiet, accessibleQuiet));
   if (trace) watch->Trace();
   pid_t pid = 0;
   if (const int error = posix_spawnp(&pid, argv[first], &files, &attributes, argv + first, environ))

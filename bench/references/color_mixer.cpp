@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     using Change = color_mixer::PartChange (*)(color_mixer::BarPositions);
     const Change changes[3] = {color_mixer::RedBarChange, color_mixer::GreenBarChange,
                                color_mixer::BlueBarChange};
-    for (int part = 0; part < 3; ++part) {
+    for (int part = 0; part < 3 && kWithHandlers; ++part) {
       QObject::connect(bars[part], &QScrollBar::valueChanged, &window, [=](int) {
         const color_mixer::PartChange change =
             changes[part]({bars[0]->value(), bars[1]->value(), bars[2]->value()});

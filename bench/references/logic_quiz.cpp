@@ -66,7 +66,7 @@ int main(int argc, char* argv[]) {
                            4);
     QLabel* panel = Panel(window, {56, 368, 185, 41}, QStringLiteral("Panel1"));
     CloseButton(window, {432, 376, 75, 25});
-    for (int question = 0; question < 5; ++question) {
+    for (int question = 0; question < 5 && kWithHandlers; ++question) {
       const QList<QRadioButton*> items = Items(*groups[question]);
       for (int item = 0; item < items.size(); ++item) {
         QObject::connect(items[item], &QRadioButton::toggled, &window,

@@ -1,34 +1,9 @@
 #include "reference_window.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMessageBox>
 #include <QStyleFactory>
 
 namespace reference {
-
-namespace {
-
-class KeyHandler : public QObject {
- public:
-  KeyHandler(QWidget& widget, Qt::Key key, std::function<void()> pressed)
-      : QObject(&widget), key_(key), pressed_(std::move(pressed)) {
-    widget.installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != key_) return false;
-    pressed_();
-    return true;
-  }
-
- private:
-  Qt::Key key_;
-  std::function<void()> pressed_;
-};
-
-}  // namespace
 
 int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build) {
   QApplication application(argc, argv);
@@ -118,26 +93,6 @@ QLabel* Image(QWidget& window, const QRect& bounds) {
   auto* image = new QLabel(&window);
   image->setGeometry(bounds);
   return image;
-}
-
-QList<QRadioButton*> Items(const QGroupBox& group) {
-  return group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-}
-
-void OnKey(QWidget& widget, Qt::Key key, std::function<void()> pressed) {
-  new KeyHandler(widget, key, std::move(pressed));
-}
-
-void SetColor(QLabel& panel, QColor color) {
-  QPalette palette = panel.palette();
-  palette.setColor(QPalette::Window, color);
-  panel.setPalette(palette);
-  panel.setAutoFillBackground(true);
-}
-
-void Message(QWidget& window, const QString& text) {
-  QMessageBox box(QMessageBox::NoIcon, window.windowTitle(), text, QMessageBox::Ok, &window);
-  box.exec();
 }
 
 }  // namespace reference

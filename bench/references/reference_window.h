@@ -18,7 +18,15 @@
 #include <QWidget>
 #include <functional>
 
+#ifndef REFERENCE_WITH_HANDLERS
+#define REFERENCE_WITH_HANDLERS 0
+#endif
+
 namespace reference {
+
+// Whether the window has its handlers: the start-up benchmark times a window without them (the program's
+// are bound, not run, before its first paint), the input benchmark one with them.
+inline constexpr bool kWithHandlers = REFERENCE_WITH_HANDLERS;
 
 // Starts Qt, builds the window of the given caption with `build`, shows it and runs the event loop.
 int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build);

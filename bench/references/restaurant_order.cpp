@@ -40,8 +40,10 @@ int main(int argc, char* argv[]) {
     QPushButton* price = Button(window, {104, 216, 633, 41}, QStringLiteral("Расчет"));
     for (int course = 0; course < 3; ++course) {
       groups[course]->setEnabled(false);
-      QObject::connect(boxes[course], &QCheckBox::toggled, groups[course], &QGroupBox::setEnabled);
+      if (kWithHandlers)
+        QObject::connect(boxes[course], &QCheckBox::toggled, groups[course], &QGroupBox::setEnabled);
     }
+    if constexpr (!kWithHandlers) return;
     QObject::connect(price, &QPushButton::clicked, &window, [=] {
       restaurant_order::CourseChoice choices[3];
       for (int course = 0; course < 3; ++course)

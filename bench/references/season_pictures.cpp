@@ -10,10 +10,11 @@ int main(int argc, char* argv[]) {
   return reference::Run(argc, argv, QStringLiteral("Картинки"), [](QWidget& window) {
     using namespace reference;
     QLabel* image = Image(window, {40, 168, 393, 257});
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QGroupBox* seasons = RadioGroup(
         window, {40, 40, 185, 105}, QStringLiteral("Время года"),
         {QStringLiteral("Зима"), QStringLiteral("Весна "), QStringLiteral("Лето"), QStringLiteral("Осень")});
+    if constexpr (!kWithHandlers) return;
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QList<QRadioButton*> items = Items(*seasons);
     for (int season = 0; season < items.size(); ++season) {
       QObject::connect(items[season], &QRadioButton::toggled, &window, [image, season](bool checked) {

@@ -66,13 +66,15 @@ class Surface : public QWidget {
 int main(int argc, char* argv[]) {
   return reference::Run(argc, argv, QStringLiteral("Form1"), [](QWidget& window) {
     using namespace reference;
-    auto* surface = new Surface(window);
+    Surface* surface = kWithHandlers ? new Surface(window) : nullptr;
     const std::pair<QPushButton*, const shape_painter::Shape*> buttons[] = {
         {Button(window, {488, 56, 89, 25}, QStringLiteral("Элипс")), &shape_painter::kEllipse},
         {Button(window, {488, 104, 89, 25}, QStringLiteral("Квадрат")), &shape_painter::kSquare},
         {Button(window, {488, 152, 89, 25}, QStringLiteral("Прямоугольник")), &shape_painter::kRectangle},
         {Button(window, {488, 200, 89, 25}, QStringLiteral("Рамка")), &shape_painter::kFrame}};
     for (const auto& [button, shape] : buttons)
-      QObject::connect(button, &QPushButton::clicked, surface, [surface, shape] { surface->Paint(*shape); });
+      if (kWithHandlers)
+        QObject::connect(button, &QPushButton::clicked, surface,
+                         [surface, shape] { surface->Paint(*shape); });
   });
 }

@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
                                    {QStringLiteral("Напряжение"), QStringLiteral("Сопротивление"),
                                     QStringLiteral("Сила тока"), QStringLiteral("Мощность")});
     CloseButton(window, {496, 240, 75, 25});
+    if constexpr (!kWithHandlers) return;
     matching.FormCreate();
     units->setFocus();
     OnKey(*units, Qt::Key_Return, [&matching, units, quantities] {
