@@ -16,8 +16,8 @@
 //   LABEL=key:NAME (Return, Down, Up, Tab, space). LABEL "-" is a step that is not reported.
 // Prints one line per reported input: "LABEL settle_ms=S damages=N changed=0|1 [a11y_ms=A a11y_events=E]",
 // changed telling whether the main window's pixels differ from before the input; a11y_ms is -1 without an
-// event. --trace tells each repaint on stderr. Exit code 0, or 1 when the program ends, or does not paint or
-// settle within 30 s.
+// event. --trace tells each repaint, map and configure after an input on stderr. Exit code 0, or 1 when the
+// program ends, or does not paint or settle within 30 s.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -233,7 +233,15 @@ class Watch {
     const int type = event.response_type & 0x7f;
     if (type == XCB_MAP_NOTIFY) {
       const auto& mapped = reinterpret_cast<const xcb_map_notify_event_t&>(event);
+      if (trace_ && inputAt_)
+        std::fprintf(stderr, "  map %s at %.3f ms\n", mapped.window == main_ ? "main" : "box",
+                     Milliseconds(Clock::now() - *inputAt_).count());
       if (windows_.Owned(mapped.window) && mapped.window != main_) openBoxes_.insert(mapped.window);
+    } else if (type == XCB_CONFIGURE_NOTIFY && trace_ && inputAt_) {
+      const auto& moved = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      std::fprintf(stderr, "  configure %s %dx%d+%d+%d at %.3f ms\n", moved.window == main_ ? "main" : "box",
+                   moved.width, moved.height, moved.x, moved.y,
+                   Milliseconds(Clock::now() - *inputAt_).count());
     } else if (type == XCB_UNMAP_NOTIFY || type == XCB_DESTROY_NOTIFY) {
       const xcb_window_t window = type == XCB_UNMAP_NOTIFY
                                       ? reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window
