@@ -30,7 +30,9 @@ function(add_shell_program)
   target_link_libraries(${ARG_NAME}_logic PUBLIC app_shell_core)
   add_qt_library(${ARG_NAME}_form ${ARG_FORM})
   target_link_libraries(${ARG_NAME}_form PUBLIC app_shell ${ARG_NAME}_logic)
-  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} FILES ${ARG_DESCRIPTION})
+  # Stored as written: a compressed description would be unpacked at every start, for a few kilobytes.
+  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} OPTIONS --no-compress
+    FILES ${ARG_DESCRIPTION})
   add_executable(${ARG_NAME} main.cpp)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_NAME}_form)
   target_compile_definitions(${ARG_NAME} PRIVATE DESKTOP_FILE_NAME="${ARG_ID}")
