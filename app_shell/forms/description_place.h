@@ -2,23 +2,26 @@
 
 #include <QLatin1String>
 #include <QString>
+#include <memory>
 
 namespace app_shell {
 
 // Where in a form description a value stands, as a description error names it: `controls[2] "Label1",
 // property "Caption"`. Put into words only when an error is reported: the loader meets a place for every
-// value it reads, and building each one's text would cost every start for messages that are never shown. A
-// place extends the place it lies within, which must outlive it (the loader keeps them on its stack).
+// value it reads, and building each one's text would cost every start for messages that are never shown.
+// A place holds the place it lies within, so it can be kept for a check made later.
 class DescriptionPlace {
  public:
   // A place of its own: "top level", "window".
   explicit DescriptionPlace(QString whole) : whole_(std::move(whole)) {}
-  // `within` then the text, then the name in quotes: `, property "Caption"`; without `within`, the place
-  // starts with the text.
-  DescriptionPlace(const DescriptionPlace* within, QLatin1String text, const QString& name)
-      : within_(within), text_(text), name_(name), quoted_(true) {}
-  // `within` then the text: ".Name".
-  DescriptionPlace(const DescriptionPlace& within, QLatin1String text) : within_(&within), text_(text) {}
+  // The text, then the name in quotes: `window property "Caption"`.
+  DescriptionPlace(QLatin1String text, const QString& name) : text_(text), name_(name), quoted_(true) {}
+  // `within`, the text, then the name in quotes: `, property "Caption"`.
+  DescriptionPlace(const DescriptionPlace& within, QLatin1String text, const QString& name)
+      : within_(std::make_shared<const DescriptionPlace>(within)), text_(text), name_(name), quoted_(true) {}
+  // `within`, then the text: ".Name".
+  DescriptionPlace(const DescriptionPlace& within, QLatin1String text)
+      : within_(std::make_shared<const DescriptionPlace>(within)), text_(text) {}
   // An item of an array: "controls[2]".
   DescriptionPlace(QLatin1String array, int index) : text_(array), index_(index) {}
 
@@ -31,7 +34,7 @@ class DescriptionPlace {
   }
 
  private:
-  const DescriptionPlace* within_ = nullptr;
+  std::shared_ptr<const DescriptionPlace> within_;
   QString whole_;
   QLatin1String text_;
   QString name_;

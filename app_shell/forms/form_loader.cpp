@@ -31,7 +31,7 @@ bool IsIdentifier(const QString& name) {
 }
 
 struct BoundEvent {
-  QString place;
+  DescriptionPlace place;
   QString handler;
   std::variant<TNotifyEvent*, TKeyPressEvent*> target;
 };
@@ -46,7 +46,7 @@ struct ControlReference {
   QObject* target;
   QMetaProperty property;
   QString name;
-  QString place;
+  DescriptionPlace place;
 };
 
 class Loader {
@@ -165,7 +165,7 @@ class Loader {
     QRect bounds(192, 107, 0, 0);
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
-      const DescriptionPlace place(nullptr, QLatin1String("window property "), name);
+      const DescriptionPlace place(QLatin1String("window property "), name);
       if (ApplyGeometry(bounds, name, *property, place)) continue;
       if (name == QLatin1String("Font")) {
         ApplyFont(*property, place);
@@ -263,7 +263,7 @@ class Loader {
       const QJsonObject object = entry.toObject();
       CheckKeys(object, {"kind", "name", "properties", "events"}, item);
       const QString name = RequireString(object, "name", item);
-      const DescriptionPlace place(&item, QLatin1String(" "), name);
+      const DescriptionPlace place(item, QLatin1String(" "), name);
       if (!IsIdentifier(name)) Fail(place, QStringLiteral("a control name must be an identifier"));
       if (names.contains(name)) Fail(place, QStringLiteral("a second control of this name"));
       names.insert(name);
@@ -292,7 +292,7 @@ class Loader {
     std::vector<QString> last;
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
-      const DescriptionPlace place(&controlPlace, QLatin1String(", property "), name);
+      const DescriptionPlace place(controlPlace, QLatin1String(", property "), name);
       if (ApplyGeometry(geometry, name, *property, place))
         widget.setGeometry(geometry);
       else if (name == QLatin1String("TabOrder"))
@@ -310,14 +310,14 @@ class Loader {
       else if (namingControls.contains(name))
         // The named control may come later in the description: set once every control exists.
         references_.push_back(
-            {&widget, WritableProperty(widget, name, place), String(*property, place), place.Text()});
+            {&widget, WritableProperty(widget, name, place), String(*property, place), place});
       else
         ApplyMetaProperty(widget, name, *property, place);
     }
     widget.setToolTip(showHint ? hint : QString());
     for (const QString& name : last) {
       ApplyMetaProperty(widget, name, properties.value(name),
-                        DescriptionPlace(&controlPlace, QLatin1String(", property "), name));
+                        DescriptionPlace(controlPlace, QLatin1String(", property "), name));
     }
     return tabOrder;
   }
@@ -351,14 +351,14 @@ class Loader {
   void CollectEvents(const QJsonObject& bindings, const std::vector<EventProperty>& offered,
                      const DescriptionPlace& place) {
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding) {
-      const DescriptionPlace eventPlace(&place, QLatin1String(", event "), binding.key());
+      const DescriptionPlace eventPlace(place, QLatin1String(", event "), binding.key());
       const auto event = std::find_if(offered.begin(), offered.end(), [&](const EventProperty& property) {
         return binding.key() == QLatin1String(property.name);
       });
       if (event == offered.end()) Fail(eventPlace, QStringLiteral("unknown event"));
       const QString handler = String(*binding, eventPlace);
       if (handler.isEmpty()) Fail(eventPlace, QStringLiteral("the handler name is empty"));
-      events_.push_back({eventPlace.Text(), handler, event->target});
+      events_.push_back({eventPlace, handler, event->target});
     }
   }
 
@@ -375,7 +375,9 @@ class Loader {
   }
 
   void Bind(const BoundEvent& event) {
-    const QString place = QStringLiteral("%1: form %2, %3").arg(source_, KindName(form_), event.place);
+    const auto place = [&] {
+      return QStringLiteral("%1: form %2, %3").arg(source_, KindName(form_), event.place.Text());
+    };
     if (auto* const* notify = std::get_if<TNotifyEvent*>(&event.target)) {
       **notify = BindNotifyHandler(form_, event.handler, place);
     } else {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "app_shell/forms/events.h"
 
@@ -9,8 +10,10 @@ namespace app_shell {
 
 // Binds a handler of the form by its name through the form's meta-object, after checking that a public
 // method of that name with the event's parameters exists. Throws FormDescriptionError naming `place`
-// otherwise. Handlers are declared like `Q_INVOKABLE void RadioGroup1Click(TObject* Sender);`.
-TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const QString& place);
-TKeyPressEvent BindKeyPressHandler(QObject& form, const QString& handler, const QString& place);
+// (put into words only then) otherwise. Handlers are declared like `Q_INVOKABLE void
+// RadioGroup1Click(TObject* Sender);`.
+TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const std::function<QString()>& place);
+TKeyPressEvent BindKeyPressHandler(QObject& form, const QString& handler,
+                                   const std::function<QString()>& place);
 
 }  // namespace app_shell
