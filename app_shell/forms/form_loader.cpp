@@ -95,9 +95,10 @@ class Loader {
   void CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed,
                  const DescriptionPlace& place) const {
     for (auto key = object.begin(); key != object.end(); ++key) {
+      const QString given = key.key();
       const bool known = std::any_of(allowed.begin(), allowed.end(),
-                                     [&](const char* name) { return key.key() == QLatin1String(name); });
-      if (!known) Fail(place, QStringLiteral("unknown key \"%1\"").arg(key.key()));
+                                     [&](const char* name) { return given == QLatin1String(name); });
+      if (!known) Fail(place, QStringLiteral("unknown key \"%1\"").arg(given));
     }
   }
 
@@ -351,9 +352,10 @@ class Loader {
   void CollectEvents(const QJsonObject& bindings, const std::vector<EventProperty>& offered,
                      const DescriptionPlace& place) {
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding) {
-      const DescriptionPlace eventPlace(place, QLatin1String(", event "), binding.key());
+      const QString name = binding.key();
+      const DescriptionPlace eventPlace(place, QLatin1String(", event "), name);
       const auto event = std::find_if(offered.begin(), offered.end(), [&](const EventProperty& property) {
-        return binding.key() == QLatin1String(property.name);
+        return name == QLatin1String(property.name);
       });
       if (event == offered.end()) Fail(eventPlace, QStringLiteral("unknown event"));
       const QString handler = String(*binding, eventPlace);
