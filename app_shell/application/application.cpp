@@ -6,6 +6,7 @@
 
 #include "app_shell/accessibility/accessible_interfaces.h"
 #include "app_shell/application/application_title.h"
+#include "app_shell/core/character_type.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
 #include "app_shell/desktop/shell_style.h"
@@ -26,6 +27,12 @@ void ConfigureDesktop() {
 }
 
 void TApplication::Initialize(const char* programPath, const char* desktopFileName) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  // Qt 6.5 and later (Debian 13's 6.8) take a character type other than UTF-8 (LC_ALL=C) as a fault: they
+  // switch to UTF-8 themselves and warn about it on stderr. The program names the UTF-8 type Qt would take
+  // before Qt reads the locale, so it starts silently; Qt 6.4 (Debian 12) keeps the locale and says nothing.
+  NameUtf8CharacterType();
+#endif
   argv_[0] = const_cast<char*>(programPath);
   qt_ = ConnectToDesktop(argc_, argv_);
   if (desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
@@ -58,7 +65,9 @@ int TApplication::Run() {
     // Qt 6.4's Wayland client can hang for good while it takes its connection down: the application's
     // destructor waits for Qt's event thread, which waits in wl_display_read_events for a reader that
     // never comes. The program ends without that teardown (its windows are gone already); the compositor
-    // closes the connection when the process ends. Held here, the object stays reachable to the end.
+    // closes the connection when the process ends. Held here, the object stays reachable to the end. Kept
+    // for Qt 6.8 (Debian 13) as well: it was not seen to hang there, but nor was 6.4 in as many runs of the
+    // Wayland checks under load, so those runs cannot tell that it no longer does.
     applicationKeptToTheEnd = qt_.release();
     return exitCode;
   }
