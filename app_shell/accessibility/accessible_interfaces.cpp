@@ -4,9 +4,11 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include "app_shell/accessibility/canvas_accessible.h"
 #include "app_shell/accessibility/list_box_accessible.h"
 #include "app_shell/accessibility/toggle_accessible.h"
 #include "app_shell/controls/check_box.h"
+#include "app_shell/controls/image.h"
 #include "app_shell/controls/radio_item.h"
 #include "app_shell/forms/form.h"
 
@@ -21,7 +23,28 @@ namespace {
 // (and may drop the activation that follows, its title unspoken).
 class FormAccessible : public QAccessibleWidget {
  public:
-  explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+  explicit FormAccessible(TForm* form)
+      : QAccessibleWidget(form, QAccessible::Window), programName_(form->ProgramName()) {}
+  ~FormAccessible() override {
+    if (surface_) QAccessible::deleteAccessibleInterface(surface_);
+  }
+
+  // The controls, then the drawing surface of a form that names one.
+  int childCount() const override { return QAccessibleWidget::childCount() + (HasSurface() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    if (HasSurface() && index == QAccessibleWidget::childCount()) return Surface();
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (HasSurface() && child == Surface()) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+
+  // Named by its caption; its program's name is its description, since several windows share a caption.
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) return programName_;
+    return QAccessibleWidget::text(kind);
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -29,6 +52,17 @@ class FormAccessible : public QAccessibleWidget {
     state.active = native && native->isActive();
     return state;
   }
+
+ private:
+  TForm* Form() const { return static_cast<TForm*>(widget()); }
+  bool HasSurface() const { return !Form()->CanvasName().isEmpty(); }
+  QAccessibleInterface* Surface() const {
+    if (!surface_) surface_ = QAccessible::registerAccessibleInterface(new TCanvasAccessible(Form()));
+    return QAccessible::accessibleInterface(surface_);
+  }
+
+  QString programName_;
+  mutable QAccessible::Id surface_ = 0;
 };
 
 // Qt asks with each class name of the object in turn, the most derived first.
@@ -39,10 +73,29 @@ QAccessibleInterface* ShellInterface(const QString& className, QObject* object) 
     return new TListBoxAccessible(static_cast<TListBox*>(object));
   if (className == QLatin1String(TRadioItem::staticMetaObject.className()))
     return new TToggleAccessible(static_cast<TRadioItem*>(object), QAccessible::RadioButton);
+  if (className == QLatin1String(TImage::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<TImage*>(object), QAccessible::Graphic);
   if (className == QLatin1String(TCheckBox::staticMetaObject.className()))
     return new TToggleAccessible(static_cast<TCheckBox*>(object), QAccessible::CheckBox);
   return nullptr;
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// A screen reader asks about the objects of a window it was told of, often once the window has gone: a
+// message box is freed as soon as it closes, before any reader has read the events of its closing, and a
+// reader that keeps the objects it met asks later still. Qt's bridge answers that the object is unknown, as
+// the protocol has it; Qt 6.5 and later (Debian 13's 6.8) also warn of each such question on stderr, where
+// Qt 6.4 (Debian 12) logs it at debug level, off by default. Only that warning is passed over.
+QtMessageHandler nextHandler = nullptr;
+
+void PassOverQuestionsForGoneObjects(QtMsgType type, const QMessageLogContext& context,
+                                     const QString& message) {
+  if (type == QtWarningMsg && qstrcmp(context.category, "qt.accessibility.atspi") == 0 &&
+      message.startsWith(QLatin1String("Could not find accessible on path:")))
+    return;
+  nextHandler(type, context, message);
+}
+#endif
 
 }  // namespace
 
@@ -51,6 +104,9 @@ void InstallAccessibleInterfaces() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(ShellInterface);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  nextHandler = qInstallMessageHandler(PassOverQuestionsForGoneObjects);
+#endif
 }
 
 }  // namespace app_shell
