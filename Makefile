@@ -11,6 +11,7 @@ JOBS ?= $(shell nproc)
 SANITIZE_DIR ?= build-sanitize
 BENCH_ROUNDS ?= 40
 BENCH_CALLGRIND_ROUNDS ?= 3
+BENCH_LATENCY_ROUNDS ?= 6
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
@@ -86,6 +87,8 @@ screenshot: build
 	    tests/wayland_sessions/session_run_test $(CURDIR) $(abspath $(BUILD_DIR)) || exit 1; \
 	done
 
-# Start-up of every program against a bare Qt window of the same controls; writes bench/results.md.
+# Start-up and answers to input of every program against a bare Qt window of the same controls; writes
+# bench/results.md. Fails when a program's start-up takes over 1.02 times its reference's instructions.
 bench: build
-	scripts/with-x11-desktop bench/run $(BUILD_DIR) bench/results.md $(BENCH_ROUNDS) $(BENCH_CALLGRIND_ROUNDS)
+	scripts/with-x11-desktop bench/run $(BUILD_DIR) bench/results.md $(BENCH_ROUNDS) $(BENCH_CALLGRIND_ROUNDS) \
+	  $(BENCH_LATENCY_ROUNDS)

@@ -17,8 +17,6 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <chrono>
@@ -27,8 +25,9 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
-#include <set>
 #include <string>
+
+#include "program_windows.h"
 
 extern char** environ;
 
@@ -55,45 +54,24 @@ long VmRssKilobytes(pid_t pid) {
 
 class Watch {
  public:
-  Watch() {
-    connection_ = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection_)) Fail("cannot connect to the X server");
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection_, &xcb_damage_id);
-    if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
-    damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
-    std::free(
-        xcb_damage_query_version_reply(connection_, xcb_damage_query_version(connection_, 1, 1), nullptr));
-    const char name[] = "_NET_WM_PID";
-    auto* atom =
-        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr);
-    if (!atom) Fail("cannot intern _NET_WM_PID");
-    pidAtom_ = atom->atom;
-    std::free(atom);
-    // New top-level windows are reported from now on, before the program starts.
-    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    if (auto* error = xcb_request_check(connection_, xcb_change_window_attributes_checked(
-                                                         connection_, root_, XCB_CW_EVENT_MASK, &mask))) {
-      std::free(error);
-      Fail("cannot watch the root window");
-    }
-  }
-
-  ~Watch() { xcb_disconnect(connection_); }
+  Watch()
+      : windows_(XCB_EVENT_MASK_VISIBILITY_CHANGE | XCB_EVENT_MASK_EXPOSURE,
+                 [this](xcb_window_t window) { Found(window); }) {}
 
   // Runs until the program's first paint; false when the program ends or the time is up first.
   bool Run(pid_t pid, int pidfd, Clock::time_point start, std::chrono::milliseconds timeout) {
-    pid_ = pid;
+    windows_.Follow(pid);
     start_ = start;
-    pollfd watched[2] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {pidfd, POLLIN, 0}};
+    xcb_connection_t* connection = windows_.Connection();
+    pollfd watched[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {pidfd, POLLIN, 0}};
     while (!paintMs_) {
-      while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+      while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         Handle(*event);
         std::free(event);
         if (paintMs_) return true;
       }
-      if (xcb_connection_has_error(connection_)) Fail("the X connection broke");
-      xcb_flush(connection_);
+      if (xcb_connection_has_error(connection)) Fail("the X connection broke");
+      xcb_flush(connection);
       const auto left = timeout - std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
       if (left.count() <= 0) return false;
       if (poll(watched, 2, static_cast<int>(left.count())) < 0 && errno != EINTR) Fail("poll failed");
@@ -107,46 +85,27 @@ class Watch {
 
  private:
   void Handle(const xcb_generic_event_t& event) {
+    if (windows_.Handle(event)) return;
     const int type = event.response_type & 0x7f;
-    if (type == XCB_CREATE_NOTIFY) {
-      const auto& created = reinterpret_cast<const xcb_create_notify_event_t&>(event);
-      if (created.parent == root_ && !created.override_redirect) Track(created.window);
-    } else if (type == XCB_PROPERTY_NOTIFY) {
-      const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-      if (changed.atom == pidAtom_ && tracked_.count(changed.window)) CheckOwner(changed.window);
-    } else if (type == XCB_VISIBILITY_NOTIFY) {
+    if (type == XCB_VISIBILITY_NOTIFY) {
       Viewable(reinterpret_cast<const xcb_visibility_notify_event_t&>(event).window);
     } else if (type == XCB_EXPOSE) {
       Viewable(reinterpret_cast<const xcb_expose_event_t&>(event).window);
-    } else if (type == damageEvent_) {
+    } else if (type == windows_.DamageEvent()) {
       const auto& damaged = reinterpret_cast<const xcb_damage_notify_event_t&>(event);
-      xcb_damage_subtract(connection_, damaged.damage, XCB_NONE, XCB_NONE);
+      xcb_damage_subtract(windows_.Connection(), damaged.damage, XCB_NONE, XCB_NONE);
       if (damaged.drawable == window_ && viewableMs_) paintMs_ = MillisecondsSince(start_);
     }
   }
 
-  void Track(xcb_window_t window) {
-    // Selected before the owner is asked for, so a _NET_WM_PID set in between is reported.
-    const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_VISIBILITY_CHANGE |
-                               XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
-    xcb_damage_create(connection_, xcb_generate_id(connection_), window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-    tracked_.insert(window);
-    CheckOwner(window);
-  }
-
-  void CheckOwner(xcb_window_t window) {
+  // The program's first window is its window; viewable already, should the window manager have mapped it
+  // before this was known.
+  void Found(xcb_window_t window) {
     if (window_) return;
-    auto* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    const bool ours = reply && xcb_get_property_value_length(reply) == 4 &&
-                      *static_cast<std::uint32_t*>(xcb_get_property_value(reply)) == std::uint32_t(pid_);
-    std::free(reply);
-    if (!ours) return;
     window_ = window;
-    // Viewable already, should the window manager have mapped it before this was known.
+    xcb_connection_t* connection = windows_.Connection();
     auto* attributes =
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr);
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr);
     if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) Viewable(window);
     std::free(attributes);
   }
@@ -155,13 +114,8 @@ class Watch {
     if (window == window_ && window_ && !viewableMs_) viewableMs_ = MillisecondsSince(start_);
   }
 
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t root_ = XCB_NONE;
-  xcb_atom_t pidAtom_ = XCB_NONE;
-  int damageEvent_ = -1;
-  pid_t pid_ = 0;
+  ProgramWindows windows_;
   Clock::time_point start_;
-  std::set<xcb_window_t> tracked_;
   xcb_window_t window_ = XCB_NONE;
   std::optional<double> viewableMs_;
   std::optional<double> paintMs_;

@@ -47,11 +47,14 @@ function(add_shell_program)
   add_qt_library(${ARG_NAME}_form ${ARG_FORM})
   target_link_libraries(${ARG_NAME}_form PUBLIC app_shell ${ARG_NAME}_logic)
   add_form_controls(${ARG_NAME}_form ${ARG_NAME} ${ARG_DESCRIPTION})
-  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} FILES ${ARG_DESCRIPTION})
+  # Stored as written: a compressed description would be unpacked at every start, for a few kilobytes.
+  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} OPTIONS --no-compress
+    FILES ${ARG_DESCRIPTION})
   # Beside the description, the menu entry, whose Russian name the window tells a screen reader.
   set(menu_entry desktop/${ARG_ID}.desktop.in)
   set_source_files_properties(${menu_entry} PROPERTIES QT_RESOURCE_ALIAS menu_entry.desktop)
-  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_menu_entry PREFIX /${ARG_NAME} FILES ${menu_entry})
+  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_menu_entry PREFIX /${ARG_NAME} OPTIONS --no-compress
+    FILES ${menu_entry})
   add_executable(${ARG_NAME} main.cpp)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_NAME}_form)
   target_compile_definitions(${ARG_NAME} PRIVATE DESKTOP_FILE_NAME="${ARG_ID}")

@@ -1,5 +1,6 @@
 #include "app_shell/desktop/window_frame.h"
 
+// Types only: the library is the one Qt's X11 platform loaded, reached where the frame is read.
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -7,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+
+#include "app_shell/desktop/system_library.h"
 
 namespace app_shell {
 
@@ -26,11 +29,36 @@ void Poll(QPointer<QWidget> window, std::function<void()> framed, int triesLeft)
   });
 }
 
-xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
-  static const xcb_atom_t atom = [connection] {
+// The calls of libxcb the frame reading makes.
+struct Xcb {
+  SystemLibrary library{"libxcb.so.1"};
+  decltype(xcb_intern_atom)* internAtom = library.Symbol<decltype(xcb_intern_atom)>("xcb_intern_atom");
+  decltype(xcb_intern_atom_reply)* internAtomReply =
+      library.Symbol<decltype(xcb_intern_atom_reply)>("xcb_intern_atom_reply");
+  decltype(xcb_get_property)* getProperty = library.Symbol<decltype(xcb_get_property)>("xcb_get_property");
+  decltype(xcb_get_property_reply)* getPropertyReply =
+      library.Symbol<decltype(xcb_get_property_reply)>("xcb_get_property_reply");
+  decltype(xcb_get_property_value)* propertyValue =
+      library.Symbol<decltype(xcb_get_property_value)>("xcb_get_property_value");
+  decltype(xcb_get_property_value_length)* propertyValueLength =
+      library.Symbol<decltype(xcb_get_property_value_length)>("xcb_get_property_value_length");
+
+  bool Complete() const {
+    return internAtom && internAtomReply && getProperty && getPropertyReply && propertyValue &&
+           propertyValueLength;
+  }
+};
+
+const Xcb& XcbCalls() {
+  static const Xcb calls;
+  return calls;
+}
+
+xcb_atom_t FrameExtentsAtom(const Xcb& xcb, xcb_connection_t* connection) {
+  static const xcb_atom_t atom = [&xcb, connection] {
     const char name[] = "_NET_FRAME_EXTENTS";
     xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, sizeof name - 1, name), nullptr);
+        xcb.internAtomReply(connection, xcb.internAtom(connection, false, sizeof name - 1, name), nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
@@ -42,13 +70,15 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection) {
 // has said so. Qt's own reading guesses from the window tree while the manager is still reparenting the
 // window and keeps the guess, which is wrong by the size of a frame not yet grown around the window.
 QMargins DeclaredFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
-  const xcb_atom_t atom = FrameExtentsAtom(connection);
+  const Xcb& xcb = XcbCalls();
+  if (!xcb.Complete()) return {};
+  const xcb_atom_t atom = FrameExtentsAtom(xcb, connection);
   if (atom == XCB_ATOM_NONE) return {};
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, false, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  xcb_get_property_reply_t* reply = xcb.getPropertyReply(
+      connection, xcb.getProperty(connection, false, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
   QMargins extents;
-  if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {
-    const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+  if (reply && reply->format == 32 && xcb.propertyValueLength(reply) == 4 * 4) {
+    const auto* value = static_cast<const uint32_t*>(xcb.propertyValue(reply));
     extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
   }
   std::free(reply);

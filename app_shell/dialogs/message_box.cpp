@@ -75,14 +75,23 @@ class CentredMessageBox : public QMessageBox {
   }
 
   // By the frame the window manager last reported; the client area is placed, since QWidget's move() can
-  // go by no frame at all for long.
+  // go by no frame at all for long. Until the box has a frame, by the frame it is likely to get: that of the
+  // window it belongs to, less the grip a resizable window has at its foot. A box the manager frames so is in
+  // place from its first frame, not moved (and so repainted) once framed.
   void Centre() {
     const QScreen* shown = screen();
     if (!shown) return;
-    const QMargins frame = FrameMargins(*this);
+    const QMargins frame = FramedOrLikely();
     const QSize outer = size().grownBy(frame);
     const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+  }
+
+  QMargins FramedOrLikely() const {
+    const QMargins framed = FrameMargins(*this);
+    if (!framed.isNull() || !parentWidget()) return framed;
+    const QMargins owner = FrameMargins(*parentWidget()->window());
+    return QMargins(owner.left(), owner.top(), owner.right(), owner.left());
   }
 
   bool roomMade_ = false;

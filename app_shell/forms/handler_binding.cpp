@@ -23,10 +23,11 @@ bool FitsKeyPress(const QMetaMethod& method) {
 int FindHandler(QObject& form, const QString& handler, const QString& place, const char* expected,
                 const std::function<bool(const QMetaMethod&)>& fits) {
   const QMetaObject* meta = form.metaObject();
+  const QByteArray name = handler.toLatin1();
   bool nameFound = false;
   for (int i = 0; i < meta->methodCount(); ++i) {
     const QMetaMethod method = meta->method(i);
-    if (method.name() != handler.toLatin1() || method.methodType() == QMetaMethod::Signal) continue;
+    if (method.name() != name || method.methodType() == QMetaMethod::Signal) continue;
     nameFound = true;
     if (method.access() == QMetaMethod::Public && method.returnMetaType() == QMetaType::fromType<void>() &&
         fits(method)) {

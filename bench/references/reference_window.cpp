@@ -1,7 +1,6 @@
 #include "reference_window.h"
 
 #include <QApplication>
-#include <QRadioButton>
 #include <QStyleFactory>
 
 #include "app_shell/core/character_type.h"

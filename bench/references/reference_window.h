@@ -1,21 +1,32 @@
 #pragma once
 
-// A bare Qt window to compare a program's start-up with: the same window (place, size, caption, font,
-// style, controls with their texts) written straight in Qt Widgets, as generated window code would build
-// it, with no form description and no shell of ours.
+// A bare Qt window to compare a program with: the same window (place, size, caption, font, style,
+// controls with their texts) written straight in Qt Widgets, as generated window code would build it, with
+// no form description and no shell of ours. Its handlers do what the program's do to the window (the same
+// texts, colours, shapes and pictures, from the program's own logic), in plain Qt.
 
 #include <QCheckBox>
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 
+#ifndef REFERENCE_WITH_HANDLERS
+#define REFERENCE_WITH_HANDLERS 0
+#endif
+
 namespace reference {
+
+// Whether the window has its handlers: the start-up benchmark times a window without them (the program's
+// are bound, not run, before its first paint), the input benchmark one with them.
+inline constexpr bool kWithHandlers = REFERENCE_WITH_HANDLERS;
 
 // Starts Qt, builds the window of the given caption with `build`, shows it and runs the event loop.
 int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build);
@@ -36,5 +47,14 @@ QScrollBar* VerticalBar(QWidget& window, const QRect& bounds, int maximum, int v
 QCheckBox* CheckBox(QWidget& window, const QRect& bounds, const QString& text);
 // An empty picture box.
 QLabel* Image(QWidget& window, const QRect& bounds);
+
+// The radio buttons of a group, in order.
+QList<QRadioButton*> Items(const QGroupBox& group);
+// Calls `pressed` when the key is pressed on the widget, in place of what the widget would do with it.
+void OnKey(QWidget& widget, Qt::Key key, std::function<void()> pressed);
+// Paints the panel's background in that colour.
+void SetColor(QLabel& panel, QColor color);
+// A modal box with the text and an OK button; returns when it is closed.
+void Message(QWidget& window, const QString& text);
 
 }  // namespace reference

@@ -1,13 +1,27 @@
-// The pictures window: an empty picture box and the group of the four seasons.
+// The pictures window: an empty picture box and the group of the four seasons. A pick shows the season's
+// picture, from the program's own table of picture files.
+
+#include <QPixmap>
 
 #include "reference_window.h"
+#include "season_pictures/season_table.h"
 
 int main(int argc, char* argv[]) {
   return reference::Run(argc, argv, QStringLiteral("Картинки"), [](QWidget& window) {
     using namespace reference;
-    Image(window, {40, 168, 393, 257});
-    RadioGroup(
+    QLabel* image = Image(window, {40, 168, 393, 257});
+    QGroupBox* seasons = RadioGroup(
         window, {40, 40, 185, 105}, QStringLiteral("Время года"),
         {QStringLiteral("Зима"), QStringLiteral("Весна "), QStringLiteral("Лето"), QStringLiteral("Осень")});
+    if constexpr (!kWithHandlers) return;
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QList<QRadioButton*> items = Items(*seasons);
+    for (int season = 0; season < items.size(); ++season) {
+      QObject::connect(items[season], &QRadioButton::toggled, &window, [image, season](bool checked) {
+        const auto path = season_pictures::PicturePathFor(season);
+        if (checked && path)
+          image->setPixmap(QPixmap(QString::fromUtf8(path->data(), qsizetype(path->size()))));
+      });
+    }
   });
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QTest>
 
+#include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/window_test.h"
 #include "restaurant_order/form1.h"
 #include "restaurant_order/menu_prices.h"
@@ -188,6 +189,24 @@ class OrderWindowTest : public QObject {
         ->doAction(QAccessibleActionInterface::toggleAction());
     QTest::qWait(20);
     QCOMPARE(form->RadioGroup2->ItemIndex(), -1);
+  }
+
+  // A tick tells a screen reader the box's new state and the group's and each dish's, each once: what the
+  // reader keeps of every control stays true, and nothing is said twice.
+  void tickingACourseTellsEachChangeOnce() {
+    for (const bool ticked : {true, false}) {
+      app_shell::testing::AccessibleEvents events;
+      Toggle(2);
+      QCOMPARE(form->CheckBox2->Checked(), ticked);
+      QMap<QObject*, int> told;
+      for (const auto& event : events.Seen(QAccessible::StateChanged)) {
+        ++told[event.object];
+        if (event.object != form->CheckBox2) QCOMPARE(!event.state.disabled, ticked);
+      }
+      QMap<QObject*, int> expected{{form->CheckBox2, 1}, {form->RadioGroup2, 1}};
+      for (int dish = 0; dish < 3; ++dish) expected[form->RadioGroup2->Item(dish)] = 1;
+      QCOMPARE(told, expected);
+    }
   }
 
   void orderedByKeysAlone() {
