@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app_shell/controls/control_kinds.h"
 #include "app_shell/desktop/shell_font.h"
-#include "app_shell/forms/control_kinds.h"
 #include "app_shell/forms/handler_binding.h"
 
 namespace app_shell {

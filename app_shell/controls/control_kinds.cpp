@@ -1,4 +1,4 @@
-#include "app_shell/forms/control_kinds.h"
+#include "app_shell/controls/control_kinds.h"
 
 #include <QStringList>
 #include <functional>
