@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "app_shell/accessibility/accessible_interfaces.h"
-#include "app_shell/application/application_title.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
 #include "app_shell/desktop/shell_style.h"
+#include "app_shell/dialogs/application_title.h"
 
 namespace app_shell {
 

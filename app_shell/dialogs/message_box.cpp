@@ -9,11 +9,11 @@
 #include <QWindow>
 
 #include "app_shell/accessibility/caption_announcer.h"
-#include "app_shell/application/application_title.h"
 #include "app_shell/core/error_text.h"
 #include "app_shell/desktop/title_bar_palette.h"
 #include "app_shell/desktop/title_bar_room.h"
 #include "app_shell/desktop/window_frame.h"
+#include "app_shell/dialogs/application_title.h"
 
 namespace app_shell {
 
