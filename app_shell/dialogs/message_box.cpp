@@ -8,7 +8,7 @@
 #include <QSpacerItem>
 #include <QWindow>
 
-#include "app_shell/accessibility/caption_announcer.h"
+#include "app_shell/announcements/caption_announcer.h"
 #include "app_shell/core/error_text.h"
 #include "app_shell/desktop/title_bar_palette.h"
 #include "app_shell/desktop/title_bar_room.h"

@@ -1,9 +1,9 @@
-#include "app_shell/accessibility/caption_announcer.h"
+#include "app_shell/announcements/caption_announcer.h"
 
 #include <QAccessible>
 #include <QTimer>
 
-#include "app_shell/accessibility/announcement.h"
+#include "app_shell/announcements/announcement.h"
 
 namespace app_shell {
 
