@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
+#include <utility>
 
 #include "app_shell/accessibility/accessible_interfaces.h"
 #include "app_shell/core/number_text.h"
@@ -13,10 +14,6 @@
 namespace app_shell {
 
 TApplication Application;
-
-namespace {
-QApplication* applicationKeptToTheEnd = nullptr;
-}  // namespace
 
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
@@ -54,15 +51,7 @@ int TApplication::Run() {
   mainForm_->show();
   const int exitCode = QApplication::exec();
   mainForm_.reset();
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-    // Qt 6.4's Wayland client can hang for good while it takes its connection down: the application's
-    // destructor waits for Qt's event thread, which waits in wl_display_read_events for a reader that
-    // never comes. The program ends without that teardown (its windows are gone already); the compositor
-    // closes the connection when the process ends. Held here, the object stays reachable to the end.
-    applicationKeptToTheEnd = qt_.release();
-    return exitCode;
-  }
-  qt_.reset();
+  DisconnectFromDesktop(std::move(qt_));
   return exitCode;
 }
 
