@@ -55,11 +55,11 @@ test-memcheck: build
 	  --overwrite "MemoryCheckCommandOptions=$(MEMCHECK_OPTIONS)" || \
 	  { grep -L "ERROR SUMMARY: 0 errors" $(BUILD_DIR)/Testing/Temporary/MemoryChecker.*.log | xargs cat; exit 1; }
 
-# The bitmap header check under libFuzzer for FUZZ_SECONDS, built with clang and both sanitizers, from seeds
-# the build writes; the corpus it grows stays in $(FUZZ_DIR). Fails on a crash, a leak or an input slower
-# than 10 s (the failing input is left in $(FUZZ_DIR)).
+# The bitmap header check under libFuzzer for FUZZ_SECONDS, built with the release's clang and both
+# sanitizers, from seeds the build writes; the corpus it grows stays in $(FUZZ_DIR). Fails on a crash, a leak
+# or an input slower than 10 s (the failing input is left in $(FUZZ_DIR)).
 fuzz: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DFUZZ=ON
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target bitmap_fuzzer bitmap_fuzz_seeds
 	rm -rf $(FUZZ_DIR)/bitmap-seeds
 	$(FUZZ_DIR)/tests/fuzz/bitmap_fuzz_seeds $(FUZZ_DIR)/bitmap-seeds

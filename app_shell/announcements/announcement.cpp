@@ -3,6 +3,13 @@
 namespace app_shell {
 
 void TAnnouncement::Announce(const QString& text) {
+  // A new text is told as a change of name before it shows: Orca 48 keeps the names it has read, and would
+  // speak the text announced before.
+  if (!text_.isEmpty() && text != text_) {
+    text_ = text;
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+  }
   text_ = text;
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);

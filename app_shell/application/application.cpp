@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app_shell/accessibility/accessible_interfaces.h"
+#include "app_shell/core/character_type.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
 #include "app_shell/desktop/shell_style.h"
@@ -23,6 +24,12 @@ void ConfigureDesktop() {
 }
 
 void TApplication::Initialize(const char* programPath, const char* desktopFileName) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  // Qt 6.5 and later (Debian 13's 6.8) take a character type other than UTF-8 (LC_ALL=C) as a fault: they
+  // switch to UTF-8 themselves and warn about it on stderr. The program names the UTF-8 type Qt would take
+  // before Qt reads the locale, so it starts silently; Qt 6.4 (Debian 12) keeps the locale and says nothing.
+  NameUtf8CharacterType();
+#endif
   argv_[0] = const_cast<char*>(programPath);
   qt_ = ConnectToDesktop(argc_, argv_);
   if (desktopFileName) QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));

@@ -71,10 +71,11 @@ void DisconnectFromDesktop(std::unique_ptr<QApplication> application) {
   if (OnWayland()) {
     // Qt 6.4's Wayland client (Debian 12) can hang for good while it takes its connection down: the
     // application's destructor waits for Qt's event thread, which waits in wl_display_read_events for a
-    // reader that never comes. Seen under KWin 5.27 with the session checks under load; Qt 6.8 (Debian 13)
-    // is not known to be free of it, so the teardown is left out on every Wayland compositor: the windows
-    // are gone already, and the compositor closes the connection when the process ends. Held here, the
-    // object stays reachable to the end.
+    // reader that never comes. Seen under KWin 5.27 in the session checks under load. Kept for Qt 6.8
+    // (Debian 13) as well: it was not seen to hang there, but nor was 6.4 in as many runs of the Wayland
+    // checks under load, so those runs cannot tell that it no longer does. So the teardown is left out on
+    // every Wayland compositor: the windows are gone already, and the compositor closes the connection when
+    // the process ends. Held here, the object stays reachable to the end.
     applicationKeptToTheEnd = application.release();
     return;
   }

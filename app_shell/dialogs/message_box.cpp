@@ -88,6 +88,9 @@ class CentredMessageBox : public QMessageBox {
 void RunBox(QMessageBox::Icon icon, const QString& text) {
   CentredMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  // A screen reader reads an alert's text from its description first: Orca 48 takes no other, since among
+  // the box's labels it passes over a text of fewer than three words ("Конец Теста").
+  box.setAccessibleDescription(text);
   box.setWindowModality(Qt::ApplicationModal);
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);

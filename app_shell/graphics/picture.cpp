@@ -43,7 +43,7 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 sizeLimit)
   const QByteArray name = QFile::encodeName(path);
   const OpenFile file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) CannotOpen(path, QString::fromLocal8Bit(std::strerror(errno)));
-  struct stat status {};
+  struct stat status = {};
   if (::fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     CannotOpen(path, S_ISDIR(status.st_mode) ? QString::fromLocal8Bit(std::strerror(EISDIR))
                                              : QStringLiteral("Not a regular file"));

@@ -1,7 +1,12 @@
-// Number-to-text, error-report text and colour values of the shell.
+// Number-to-text, error-report text, colour values and the locale's character type of the shell.
+
+#include <langinfo.h>
 
 #include <QTest>
+#include <clocale>
+#include <cstdlib>
 
+#include "app_shell/core/character_type.h"
 #include "app_shell/core/colors.h"
 #include "app_shell/core/error_text.h"
 #include "app_shell/core/number_text.h"
@@ -100,6 +105,47 @@ class CoreTest : public QObject {
     QVERIFY(!IsSystemColor(clRed));
     QCOMPARE(ColorFromName("clLime"), std::optional<TColor>(clLime));
     QCOMPARE(ColorFromName("clPurple"), std::nullopt);
+  }
+
+  // What the environment names after the start-up's look at the character type; "" is unset.
+  void utf8CharacterType_data() {
+    QTest::addColumn<QByteArray>("all");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QByteArray>("allAfter");
+    QTest::addColumn<QByteArray>("characterTypeAfter");
+    QTest::addColumn<QByteArray>("numericAfter");
+    QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray() << QByteArray() << QByteArray("C.UTF-8")
+                              << QByteArray("C");
+    QTest::newRow("LANG=POSIX") << QByteArray() << QByteArray("POSIX") << QByteArray()
+                                << QByteArray("C.UTF-8") << QByteArray();
+    QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << QByteArray("C.UTF-8")
+                                 << QByteArray();
+    QTest::newRow("already UTF-8") << QByteArray("C.UTF-8") << QByteArray("C") << QByteArray("C.UTF-8")
+                                   << QByteArray() << QByteArray();
+    QTest::newRow("a locale the system lacks")
+        << QByteArray("xx_XX.ISO-8859-1") << QByteArray() << QByteArray("xx_XX.ISO-8859-1") << QByteArray()
+        << QByteArray();
+  }
+  void utf8CharacterType() {
+    QFETCH(QByteArray, all);
+    QFETCH(QByteArray, lang);
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LANG"}) unsetenv(name);
+    if (!all.isEmpty()) setenv("LC_ALL", all.constData(), 1);
+    if (!lang.isEmpty()) setenv("LANG", lang.constData(), 1);
+    const char* numericBefore = std::setlocale(LC_ALL, "") ? std::setlocale(LC_NUMERIC, nullptr) : nullptr;
+    const QByteArray numeric = numericBefore ? QByteArray(numericBefore) : QByteArray();
+    std::setlocale(LC_ALL, "C");
+    NameUtf8CharacterType();
+    QTEST(QByteArray(std::getenv("LC_ALL")), "allAfter");
+    QTEST(QByteArray(std::getenv("LC_CTYPE")), "characterTypeAfter");
+    QTEST(QByteArray(std::getenv("LC_NUMERIC")), "numericAfter");
+    // The locale Qt then takes from the environment: UTF-8 characters, the numbers as before.
+    if (!numeric.isEmpty()) {
+      QVERIFY(std::setlocale(LC_ALL, ""));
+      QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+      QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), numeric);
+    }
+    std::setlocale(LC_ALL, "C");
   }
 };
 

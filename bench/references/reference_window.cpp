@@ -4,9 +4,15 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
+#include "app_shell/core/character_type.h"
+
 namespace reference {
 
 int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  // As the programs start: silently under a locale whose characters are not UTF-8 (see TApplication).
+  app_shell::NameUtf8CharacterType();
+#endif
   QApplication application(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
   QWidget window;

@@ -63,9 +63,10 @@ const std::vector<UserAction>& UserActions() {
   static const std::vector<UserAction> actions{
       {"logic_quiz", [](TForm& form) { Click(form, As<logic_quiz::TForm1>(form).RadioGroup5->Item(1)); },
        [](TForm& form) { return As<logic_quiz::TForm1>(form).RadioGroup5->ItemIndex() == 1; }, 1},
-      {"units_match",  // a unit confirmed, then a quantity judged
+      {"units_match",
        [](TForm& form) {
-         Keys(form, {Qt::Key_Down, Qt::Key_Return, Qt::Key_Down, Qt::Key_Return});
+         Keys(form, {Qt::Key_Down, Qt::Key_Return});  // a unit confirmed
+         Keys(form, {Qt::Key_Down, Qt::Key_Return});  // a quantity judged against it
        },
        [](TForm& form) {
          return As<units_match::TForm1>(form).Label4->Caption() == QStringLiteral("Ошибка!");
@@ -113,7 +114,13 @@ class WaylandWindowTest : public QObject {
     if (!form) return false;
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) return false;
+    // Deprecated since Qt 6.5 for QWidget::activateWindow(), which asks the compositor: without a keyboard
+    // weston never grants it. Nor can the test report the focus as Qt's Wayland platform does, from a
+    // keyboard's entry: Qt 6.4's text input then looks for the keyboard that is not there and crashes.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(form.get());
+    QT_WARNING_POP
     return QApplication::activeWindow() == form.get();
   }
 
