@@ -44,6 +44,23 @@ QAccessibleInterface* ShellInterface(const QString& className, QObject* object) 
   return nullptr;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// A screen reader asks about the objects of a window it was told of, often once the window has gone: a
+// message box is freed as soon as it closes, before any reader has read the events of its closing, and a
+// reader that keeps the objects it met asks later still. Qt's bridge answers that the object is unknown, as
+// the protocol has it; Qt 6.5 and later (Debian 13's 6.8) also warn of each such question on stderr, where
+// Qt 6.4 (Debian 12) logs it at debug level, off by default. Only that warning is passed over.
+QtMessageHandler nextHandler = nullptr;
+
+void PassOverQuestionsForGoneObjects(QtMsgType type, const QMessageLogContext& context,
+                                     const QString& message) {
+  if (type == QtWarningMsg && qstrcmp(context.category, "qt.accessibility.atspi") == 0 &&
+      message.startsWith(QLatin1String("Could not find accessible on path:")))
+    return;
+  nextHandler(type, context, message);
+}
+#endif
+
 }  // namespace
 
 void InstallAccessibleInterfaces() {
@@ -51,6 +68,9 @@ void InstallAccessibleInterfaces() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(ShellInterface);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  nextHandler = qInstallMessageHandler(PassOverQuestionsForGoneObjects);
+#endif
 }
 
 }  // namespace app_shell
