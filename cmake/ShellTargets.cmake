@@ -14,7 +14,7 @@ function(add_qt_library name)
 endfunction()
 
 # One program: <name>_logic (plain C++), <name>_form (TForm1 with its form description compiled in as the
-# resource :/<name>/<description>) and the executable <name> from main.cpp. ID is its reverse-DNS desktop id;
+# resource :/<name>/<description>, its menu entry as :/<name>/menu_entry.desktop) and the executable <name> from main.cpp. ID is its reverse-DNS desktop id;
 # its desktop entry, metainfo and icon are in desktop/ (see DesktopIntegration.cmake).
 function(add_shell_program)
   cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME;ID;DESCRIPTION" "LOGIC;FORM;ASSETS")
@@ -31,6 +31,10 @@ function(add_shell_program)
   add_qt_library(${ARG_NAME}_form ${ARG_FORM})
   target_link_libraries(${ARG_NAME}_form PUBLIC app_shell ${ARG_NAME}_logic)
   qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} FILES ${ARG_DESCRIPTION})
+  # Beside the description, the menu entry, whose Russian name the window tells a screen reader.
+  set(menu_entry desktop/${ARG_ID}.desktop.in)
+  set_source_files_properties(${menu_entry} PROPERTIES QT_RESOURCE_ALIAS menu_entry.desktop)
+  qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_menu_entry PREFIX /${ARG_NAME} FILES ${menu_entry})
   add_executable(${ARG_NAME} main.cpp)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_NAME}_form)
   target_compile_definitions(${ARG_NAME} PRIVATE DESKTOP_FILE_NAME="${ARG_ID}")

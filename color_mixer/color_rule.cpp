@@ -1,13 +1,17 @@
 #include "color_rule.h"
 
 #include "app_shell/core/number_text.h"
+#include "color_mixer/color_names.h"
 
 namespace color_mixer {
 
 namespace {
 
 PartChange Change(int position, app_shell::TColor partColor, BarPositions bars) {
-  return {partColor, app_shell::IntToStr(position), ColorOf(bars.red, bars.green, bars.blue)};
+  const app_shell::TColor mixed = ColorOf(bars.red, bars.green, bars.blue);
+  const std::string_view name =
+      NearestColorName(app_shell::RedOf(mixed), app_shell::GreenOf(mixed), app_shell::BlueOf(mixed));
+  return {partColor, app_shell::IntToStr(position), mixed, std::string(name)};
 }
 
 }  // namespace

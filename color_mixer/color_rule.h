@@ -24,11 +24,12 @@ std::uint8_t PartOf(int position);
 app_shell::TColor ColorOf(int red, int green, int blue);
 
 // What a bar's change shows, in this order: its own part alone on its panel, its position on its label,
-// then the mix of all three parts on Panel4.
+// then the mix of all three parts on Panel4, with the name of the colour it looks like.
 struct PartChange {
   app_shell::TColor partColor;
   std::string caption;
   app_shell::TColor mixedColor;
+  std::string mixedColorName;
 };
 
 PartChange RedBarChange(BarPositions bars);

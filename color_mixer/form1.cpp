@@ -40,7 +40,7 @@ void TForm1::ShowChange(const PartChange& change, app_shell::TPanel* partPanel,
                         app_shell::TLabel* partLabel) {
   partPanel->SetColor(change.partColor);
   partLabel->SetCaption(QString::fromStdString(change.caption));
-  Panel4->SetColor(change.mixedColor);
+  Panel4->SetColor(change.mixedColor, QString::fromStdString(change.mixedColorName));
 }
 
 }  // namespace color_mixer

@@ -6,6 +6,14 @@ namespace season_pictures {
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 TForm1::TForm1() : TForm(QStringLiteral(":/season_pictures/form1.json")) {}
 
 void TForm1::FindControls() {
@@ -15,8 +23,10 @@ void TForm1::FindControls() {
 
 void TForm1::RadioGroup1Click(TObject*) {
   // A picture that cannot be loaded raises an error: the error report shows it, the old picture stays.
-  if (const auto path = PicturePathFor(RadioGroup1->ItemIndex())) {
-    Image1->Picture()->LoadFromFile(QString::fromUtf8(path->data(), static_cast<qsizetype>(path->size())));
+  const int index = RadioGroup1->ItemIndex();
+  if (const auto path = PicturePathFor(index)) {
+    Image1->Picture()->LoadFromFile(Text(*path));
+    Image1->SetPictureWords(Text(*SeasonNameFor(index)));
   }
 }
 

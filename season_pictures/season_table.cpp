@@ -7,4 +7,9 @@ std::optional<std::string_view> PicturePathFor(int itemIndex) {
   return kPicturePaths[itemIndex];
 }
 
+std::optional<std::string_view> SeasonNameFor(int itemIndex) {
+  if (itemIndex < 0 || itemIndex >= kSeasonCount) return std::nullopt;
+  return kSeasonNames[itemIndex];
+}
+
 }  // namespace season_pictures

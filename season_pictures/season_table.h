@@ -20,7 +20,13 @@ inline constexpr std::array<std::string_view, kSeasonCount> kPicturePaths{
     "ris/Осень.bmp",
 };
 
+// What each picture is known to show: its season, as a screen reader names the picture. The pictures may
+// be any files, so nothing is said of what is in them.
+inline constexpr std::array<std::string_view, kSeasonCount> kSeasonNames{"Зима", "Весна", "Лето", "Осень"};
+
 // The picture file of the season at this item index; none for any other index.
 std::optional<std::string_view> PicturePathFor(int itemIndex);
+// The season at this item index; none for any other index.
+std::optional<std::string_view> SeasonNameFor(int itemIndex);
 
 }  // namespace season_pictures

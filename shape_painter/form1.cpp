@@ -1,5 +1,7 @@
 #include "form1.h"
 
+#include "shape_painter/shape_words.h"
+
 namespace shape_painter {
 
 TForm1* Form1 = nullptr;
@@ -38,6 +40,7 @@ void TForm1::Paint(const Shape& shape) {
       canvas.FrameRect(rect);
       break;
   }
+  canvas.Describe(QString::fromStdString(ShapeWords(shape, rect, canvas.Pen().Color)));
 }
 
 }  // namespace shape_painter

@@ -19,6 +19,7 @@ int Round(double value);
 enum class Operation { Ellipse, FillRect, FrameRect };
 
 struct Shape {
+  const char* name;                // as a screen reader names the shape painted
   int d;                           // BaseY = Round(H / d)
   int a;                           // Left = Round(BaseY - BaseX / a)
   int b;                           // Top = Round(BaseY - BaseX / b)
@@ -29,13 +30,13 @@ struct Shape {
 };
 
 inline constexpr Shape kEllipse{
-    2, 2, 2, std::nullopt, app_shell::clYellow, app_shell::bsSolid, Operation::Ellipse};
+    "Эллипс", 2, 2, 2, std::nullopt, app_shell::clYellow, app_shell::bsSolid, Operation::Ellipse};
 inline constexpr Shape kSquare{
-    2, 2, 2, app_shell::clGreen, app_shell::clLime, app_shell::bsSolid, Operation::FillRect};
+    "Квадрат", 2, 2, 2, app_shell::clGreen, app_shell::clLime, app_shell::bsSolid, Operation::FillRect};
 inline constexpr Shape kRectangle{
-    2, 6, 3, app_shell::clBlue, app_shell::clBlue, app_shell::bsSolid, Operation::FillRect};
+    "Прямоугольник", 2, 6, 3, app_shell::clBlue, app_shell::clBlue, app_shell::bsSolid, Operation::FillRect};
 inline constexpr Shape kFrame{
-    1, 3, 2, app_shell::clRed, app_shell::clRed, app_shell::bsSolid, Operation::FrameRect};
+    "Рамка", 1, 3, 2, app_shell::clRed, app_shell::clRed, app_shell::bsSolid, Operation::FrameRect};
 
 // From the window's outer width and height, frame and caption bar included.
 int BaseX(int outerWidth);

@@ -18,10 +18,14 @@ void TForm1::FindControls() {
   BitBtn1 = Control<app_shell::TBitBtn>("BitBtn1");
 }
 
-void TForm1::FormCreate(TObject*) { Matching_.FormCreate(); }
+void TForm1::FormCreate(TObject*) {
+  Matching_.FormCreate();
+  ShowChosenUnit();
+}
 
 void TForm1::ListBox1KeyPress(TObject*, char16_t& Key) {
   Matching_.ListBox1KeyPress(Key, ListBox1->ItemIndex());
+  ShowChosenUnit();
   SetActiveControl(ListBox2);
 }
 
@@ -32,6 +36,11 @@ void TForm1::ListBox2KeyPress(TObject*, char16_t&) {
   if (judgement.endMessage) app_shell::ShowMessage(*judgement.endMessage);
   ListBox2->SetItemIndex(-1);
   SetActiveControl(ListBox1);
+}
+
+void TForm1::ShowChosenUnit() {
+  // The quantity list's description, which a screen reader speaks as the focus comes to it.
+  ListBox2->setAccessibleDescription(QString::fromStdString(Matching_.ChosenUnitText()));
 }
 
 }  // namespace units_match

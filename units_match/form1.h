@@ -34,6 +34,8 @@ class TForm1 : public app_shell::TForm {
   void FindControls() override;
 
  private:
+  void ShowChosenUnit();
+
   // The program's state, from start to end of the run.
   UnitMatching Matching_;
 };

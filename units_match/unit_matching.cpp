@@ -36,4 +36,9 @@ std::string UnitMatching::EndMessage() const {
          "Правильных ответов: " + app_shell::IntToStr(RightAnswers_) + ")";
 }
 
+std::string UnitMatching::ChosenUnitText() const {
+  if (ChosenUnit_ >= kUnits.size()) return "Единица не выбрана";
+  return "Единица: " + std::string(kUnits[ChosenUnit_]);
+}
+
 }  // namespace units_match

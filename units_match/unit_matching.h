@@ -40,6 +40,8 @@ class UnitMatching {
   Judgement ListBox2KeyPress(int itemIndex);
 
   std::uint8_t ChosenUnit() const { return ChosenUnit_; }
+  // The unit the next answer is judged against, as a screen reader tells it: "Единица: Ватт".
+  std::string ChosenUnitText() const;
   std::uint8_t ExpectedUnit() const { return ExpectedUnit_; }
   std::uint8_t RightAnswers() const { return RightAnswers_; }
   std::uint8_t AnswersGiven() const { return AnswersGiven_; }

@@ -4,9 +4,11 @@
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include "app_shell/accessibility/canvas_accessible.h"
 #include "app_shell/accessibility/list_box_accessible.h"
 #include "app_shell/accessibility/toggle_accessible.h"
 #include "app_shell/controls/check_box.h"
+#include "app_shell/controls/image.h"
 #include "app_shell/controls/radio_item.h"
 #include "app_shell/forms/form.h"
 
@@ -21,7 +23,28 @@ namespace {
 // (and may drop the activation that follows, its title unspoken).
 class FormAccessible : public QAccessibleWidget {
  public:
-  explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+  explicit FormAccessible(TForm* form)
+      : QAccessibleWidget(form, QAccessible::Window), programName_(form->ProgramName()) {}
+  ~FormAccessible() override {
+    if (surface_) QAccessible::deleteAccessibleInterface(surface_);
+  }
+
+  // The controls, then the drawing surface of a form that names one.
+  int childCount() const override { return QAccessibleWidget::childCount() + (HasSurface() ? 1 : 0); }
+  QAccessibleInterface* child(int index) const override {
+    if (HasSurface() && index == QAccessibleWidget::childCount()) return Surface();
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (HasSurface() && child == Surface()) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+
+  // Named by its caption; its program's name is its description, since several windows share a caption.
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) return programName_;
+    return QAccessibleWidget::text(kind);
+  }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -29,6 +52,17 @@ class FormAccessible : public QAccessibleWidget {
     state.active = native && native->isActive();
     return state;
   }
+
+ private:
+  TForm* Form() const { return static_cast<TForm*>(widget()); }
+  bool HasSurface() const { return !Form()->CanvasName().isEmpty(); }
+  QAccessibleInterface* Surface() const {
+    if (!surface_) surface_ = QAccessible::registerAccessibleInterface(new TCanvasAccessible(Form()));
+    return QAccessible::accessibleInterface(surface_);
+  }
+
+  QString programName_;
+  mutable QAccessible::Id surface_ = 0;
 };
 
 // Qt asks with each class name of the object in turn, the most derived first.
@@ -39,6 +73,8 @@ QAccessibleInterface* ShellInterface(const QString& className, QObject* object) 
     return new TListBoxAccessible(static_cast<TListBox*>(object));
   if (className == QLatin1String(TRadioItem::staticMetaObject.className()))
     return new TToggleAccessible(static_cast<TRadioItem*>(object), QAccessible::RadioButton);
+  if (className == QLatin1String(TImage::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<TImage*>(object), QAccessible::Graphic);
   if (className == QLatin1String(TCheckBox::staticMetaObject.className()))
     return new TToggleAccessible(static_cast<TCheckBox*>(object), QAccessible::CheckBox);
   return nullptr;

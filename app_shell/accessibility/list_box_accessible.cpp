@@ -2,29 +2,25 @@
 
 #include <QPointer>
 
+#include "app_shell/announcements/leaf_accessible.h"
+
 namespace app_shell {
 
 namespace {
 
 // One item of a list box: its text, whether it is selected or current, and the Toggle action that
 // selects it.
-class ListItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class ListItemAccessible : public TLeafAccessible, public QAccessibleActionInterface {
  public:
   ListItemAccessible(TListBox* list, int row) : list_(list), row_(row) {}
 
   bool isValid() const override { return list_ && row_ < list_->count(); }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override { return list_ ? list_->window()->windowHandle() : nullptr; }
   QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(list_); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name && isValid() ? list_->item(row_)->text() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QAccessible::Role role() const override { return QAccessible::ListItem; }
 
   QAccessible::State state() const override {

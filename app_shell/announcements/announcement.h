@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QAccessibleInterface>
 #include <QPointer>
 #include <QWidget>
+
+#include "app_shell/announcements/leaf_accessible.h"
 
 namespace app_shell {
 
@@ -10,7 +11,7 @@ namespace app_shell {
 // Qt's bridge to the desktop's accessibility carries no announcement; a notification that shows is what a
 // screen reader speaks at once, wherever the focus is. It stands apart from the control, so the control is
 // exposed as before and a notification shows only when something is announced.
-class TAnnouncement : public QAccessibleInterface {
+class TAnnouncement : public TLeafAccessible {
  public:
   explicit TAnnouncement(QWidget* source) : source_(source) {}
 
@@ -18,15 +19,9 @@ class TAnnouncement : public QAccessibleInterface {
   void Announce(const QString& text);
 
   bool isValid() const override { return !source_.isNull(); }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override { return {}; }
   QRect rect() const override;

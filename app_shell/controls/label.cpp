@@ -16,7 +16,7 @@ void TLabel::SetCaption(const QString& caption) {
   setText(caption);
   setAccessibleName(caption);
   FitToText();
-  announcer_.CaptionChanged();
+  if (announceCaption_) announcer_.AnnounceAfterHandler(text());
 }
 
 void TLabel::SetAutoSize(bool autoSize) {

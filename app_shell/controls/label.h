@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app_shell/announcements/caption_announcer.h"
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/controls/control.h"
 #include "app_shell/controls/enums.h"
 
@@ -42,15 +42,16 @@ class TLabel : public QLabel, public TControl {
 
   // A label that shows a result: each new caption set while the window is shown reaches a screen reader
   // as something to speak, once the handler that set it has returned.
-  bool AnnounceCaption() const { return announcer_.Enabled(); }
-  void SetAnnounceCaption(bool announce) { announcer_.SetEnabled(announce); }
+  bool AnnounceCaption() const { return announceCaption_; }
+  void SetAnnounceCaption(bool announce) { announceCaption_ = announce; }
 
  private:
   void FitToText();
 
   bool autoSize_ = true;
   bool loaded_ = false;
-  TCaptionAnnouncer announcer_{*this};
+  bool announceCaption_ = false;
+  TAnnouncer announcer_{*this};
   TAlignment alignment_ = taLeftJustify;
 };
 

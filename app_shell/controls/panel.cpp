@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include "app_shell/announcements/input_settling.h"
+
 namespace app_shell {
 
 TPanel::TPanel(QWidget* parent) : QLabel(parent) {
@@ -18,13 +20,27 @@ void TPanel::Loaded() { UpdateAccessibleText(); }
 void TPanel::SetCaption(const QString& caption) {
   setText(caption);
   UpdateAccessibleText();
-  announcer_.CaptionChanged();
+  if (announceCaption_) announcer_.AnnounceAfterHandler(text());
 }
 
-void TPanel::SetColor(TColor color) {
+void TPanel::SetColor(TColor color, const QString& colorName) {
+  const QString before = accessibleDescription();
   color_ = color;
-  SetBackgroundColor(*this, color);
+  colorName_ = colorName;
+  SetBackgroundColor(*this, color);  // its palette change may have told the new colour already
   UpdateAccessibleText();
+  if (announceColor_ && accessibleDescription() != before)
+    announcer_.AnnounceWhenSettled(accessibleName() + QLatin1Char(' ') + accessibleDescription());
+}
+
+void TPanel::SetAccessibleName(const QString& name) {
+  accessibleName_ = name;
+  UpdateAccessibleText();
+}
+
+void TPanel::SetAnnounceColor(bool announce) {
+  announceColor_ = announce;
+  if (announce) TInputSettling::Watch();
 }
 
 void TPanel::changeEvent(QEvent* event) {
@@ -34,11 +50,18 @@ void TPanel::changeEvent(QEvent* event) {
 }
 
 void TPanel::UpdateAccessibleText() {
-  // A panel without a caption is known to a screen reader by its name; its colour is its value.
-  setAccessibleName(text().isEmpty() ? objectName() : text());
+  // Qt tells a screen reader of every name or description set, changed or not.
+  const QString name = !accessibleName_.isEmpty() ? accessibleName_
+                       : text().isEmpty()         ? objectName()
+                                                  : text();
+  if (name != accessibleName()) setAccessibleName(name);
+  // Its colour is its value, as it shows now.
   const QColor shown = ToQColor(color_, palette());
-  setAccessibleDescription(
-      QStringLiteral("RGB %1, %2, %3").arg(shown.red()).arg(shown.green()).arg(shown.blue()));
+  QString description = QString::fromStdString(PartsInWords(static_cast<std::uint8_t>(shown.red()),
+                                                            static_cast<std::uint8_t>(shown.green()),
+                                                            static_cast<std::uint8_t>(shown.blue())));
+  if (!colorName_.isEmpty()) description = colorName_ + QStringLiteral(": ") + description;
+  if (description != accessibleDescription()) setAccessibleDescription(description);
 }
 
 }  // namespace app_shell

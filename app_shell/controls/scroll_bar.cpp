@@ -1,15 +1,32 @@
 #include "app_shell/controls/scroll_bar.h"
 
+#include <QKeyEvent>
+
 namespace app_shell {
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   setFocusPolicy(Qt::StrongFocus);
   setTracking(true);
   UpdateRange();
-  connect(this, &QScrollBar::valueChanged, this, [this] {
-    setAccessibleDescription(QString::number(value()));
-    Fire(OnChange, this);
-  });
+  connect(this, &QScrollBar::valueChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TScrollBar::Loaded() {
+  if (accessibleName_.isEmpty()) setAccessibleName(objectName());
+}
+
+void TScrollBar::SetAccessibleName(const QString& name) {
+  accessibleName_ = name;
+  if (!name.isEmpty()) setAccessibleName(name);
+}
+
+void TScrollBar::keyPressEvent(QKeyEvent* event) {
+  // Qt moves a vertical bar's thumb up for Right and down for Left.
+  if (orientation() == Qt::Vertical && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Right) return triggerAction(SliderSingleStepAdd);
+    if (event->key() == Qt::Key_Left) return triggerAction(SliderSingleStepSub);
+  }
+  QScrollBar::keyPressEvent(event);
 }
 
 void TScrollBar::SetMin(int min) {

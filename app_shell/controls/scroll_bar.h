@@ -8,7 +8,8 @@
 namespace app_shell {
 
 // A scroll bar and a tab stop. OnChange fires after every change of Position (arrows, trough, thumb drag,
-// keys); a scroll action that leaves the position where it was fires nothing.
+// keys); a scroll action that leaves the position where it was fires nothing. Right and Down move the
+// thumb down or to the right, Left and Up up or to the left, whichever way the bar stands.
 class TScrollBar : public QScrollBar, public TControl {
   Q_OBJECT
   Q_PROPERTY(app_shell::TScrollBarKind Kind READ Kind WRITE SetKind)
@@ -18,13 +19,13 @@ class TScrollBar : public QScrollBar, public TControl {
   Q_PROPERTY(int Position READ Position WRITE SetPosition)
   Q_PROPERTY(int SmallChange READ SmallChange WRITE SetSmallChange)
   Q_PROPERTY(int LargeChange READ LargeChange WRITE SetLargeChange)
+  Q_PROPERTY(QString AccessibleName READ AccessibleName WRITE SetAccessibleName)
 
  public:
   explicit TScrollBar(QWidget* parent);
 
   QWidget* Widget() override { return this; }
-  // Without a caption, a screen reader knows the control by its name.
-  void Loaded() override { setAccessibleName(objectName()); }
+  void Loaded() override;
   std::vector<EventProperty> Events() override { return {{"OnChange", &OnChange}}; }
   // Within the range, whatever order Min and Max come in.
   QStringList PropertiesAppliedLast() const override { return {QStringLiteral("Position")}; }
@@ -43,12 +44,19 @@ class TScrollBar : public QScrollBar, public TControl {
   void SetSmallChange(int step) { setSingleStep(step); }
   int LargeChange() const { return pageStep(); }
   void SetLargeChange(int step) { setPageStep(step); }
+  // What a screen reader calls the bar; its inner name when none is given. Its position is its value.
+  QString AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const QString& name);
 
   TNotifyEvent OnChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void UpdateRange();
 
+  QString accessibleName_;
   int max_ = 100;
   int pageSize_ = 0;
 };

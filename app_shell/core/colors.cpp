@@ -27,4 +27,9 @@ std::optional<TColor> ColorFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string PartsInWords(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return "красный " + std::to_string(red) + ", зелёный " + std::to_string(green) + ", синий " +
+         std::to_string(blue);
+}
+
 }  // namespace app_shell

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace app_shell {
@@ -37,6 +38,9 @@ inline constexpr TColor clLime = RGB(0, 255, 0);
 inline constexpr TColor clBlue = RGB(0, 0, 255);
 inline constexpr TColor clGreen = RGB(0, 128, 0);
 inline constexpr TColor clYellow = RGB(255, 255, 0);
+
+// The parts of a colour as a screen reader tells them: "красный 255, зелёный 82, синий 212".
+std::string PartsInWords(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 // The colour of a name such as "clBtnFace" or "clRed"; nothing for an unknown name.
 std::optional<TColor> ColorFromName(std::string_view name);

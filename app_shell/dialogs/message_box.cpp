@@ -8,7 +8,7 @@
 #include <QSpacerItem>
 #include <QWindow>
 
-#include "app_shell/announcements/caption_announcer.h"
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/core/error_text.h"
 #include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/desktop/title_bar_palette.h"
@@ -95,7 +95,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  TCaptionAnnouncer::AnnouncePending();
+  TAnnouncer::AnnouncePending();
   box.exec();
 }
 

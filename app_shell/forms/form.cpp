@@ -1,6 +1,9 @@
 #include "app_shell/forms/form.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <utility>
 
@@ -19,6 +22,7 @@ QString KindName(const QObject& object) {
 TForm::TForm(QString descriptionPath) : descriptionPath_(std::move(descriptionPath)) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetColor(clBtnFace);
+  canvas_.SetDescribed([this] { CanvasDescribed(); });
 }
 
 void TForm::SetColor(TColor color) {
@@ -35,6 +39,17 @@ void TForm::SetTextHeight(int textHeight) {
 }
 
 QString TForm::TakePropertyError() { return std::exchange(propertyError_, QString()); }
+
+QString TForm::ProgramName() const {
+  QFile entry(QFileInfo(descriptionPath_).path() + QStringLiteral("/menu_entry.desktop"));
+  if (!entry.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  const QByteArray key = "Name[ru]=";
+  while (!entry.atEnd()) {
+    const QByteArray line = entry.readLine().trimmed();
+    if (line.startsWith(key)) return QString::fromUtf8(line.mid(key.size()));
+  }
+  return {};
+}
 
 int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
 
@@ -83,6 +98,18 @@ void TForm::FocusFirstTabStop() {
       return;
     }
   }
+}
+
+void TForm::CanvasDescribed() {
+  if (canvasName_.isEmpty()) return;
+  announcer_.AnnounceAfterHandler(canvas_.Described().last());
+  if (!QAccessible::isActive()) return;
+  // The surface is the window's last accessible child.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(this);
+  QAccessibleInterface* surface = window ? window->child(window->childCount() - 1) : nullptr;
+  if (!surface || surface->role() != QAccessible::Canvas) return;
+  QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 QWidget* TForm::FindChildControl(const char* name) const {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/controls/events.h"
 #include "app_shell/core/colors.h"
 #include "app_shell/desktop/qt_colors.h"
@@ -23,12 +24,16 @@ class TForm : public QWidget {
   Q_PROPERTY(app_shell::TColor Color READ Color WRITE SetColor)
   Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
   Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+  Q_PROPERTY(QString CanvasName READ CanvasName WRITE SetCanvasName)
 
  public:
   // descriptionPath: the form description, usually a Qt resource such as ":/logic_quiz/form1.json".
   explicit TForm(QString descriptionPath);
 
   const QString& DescriptionPath() const { return descriptionPath_; }
+  // The program's name as its menu entry gives it in Russian (the entry "menu_entry.desktop" beside the
+  // description), which tells a screen reader which program the window is; empty without an entry.
+  QString ProgramName() const;
 
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
@@ -59,6 +64,10 @@ class TForm : public QWidget {
 
   // The drawing surface of the client area; what is drawn on it stays through repaints.
   TCanvas& Canvas() { return canvas_; }
+  // What a screen reader calls the drawing surface of a window that paints on it ("Рисунок"); such a
+  // window exposes the surface, described by what has been drawn, and announces each drawing described.
+  QString CanvasName() const { return canvasName_; }
+  void SetCanvasName(const QString& name) { canvasName_ = name; }
 
   // Moves the input focus to the control's focus widget (for a radio group: its tab stop item).
   void SetActiveControl(TControl* control);
@@ -87,6 +96,7 @@ class TForm : public QWidget {
   QWidget* FindChildControl(const char* name) const;
   QString ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const;
   void FocusFirstTabStop();
+  void CanvasDescribed();
 
   QString descriptionPath_;
   QString propertyError_;
@@ -94,6 +104,8 @@ class TForm : public QWidget {
   bool activatedOnce_ = false;
   QList<QWidget*> tabChain_;
   TCanvas canvas_{*this};
+  QString canvasName_;
+  TAnnouncer announcer_{*this};
 };
 
 // The name of a form or control kind without its namespace ("TForm1", "TLabel").

@@ -20,6 +20,12 @@ QRect Covered(const TRect& rect) {
 
 }  // namespace
 
+void TCanvas::Describe(const QString& words) {
+  described_.removeAll(words);
+  described_.append(words);
+  if (onDescribed_) onDescribed_();
+}
+
 void TCanvas::Ellipse(const TRect& rect) {
   Draw(rect, [this](QPainter& painter, const QRect& covered) {
     painter.setPen(QPen(Resolved(pen_.Color), 1, Qt::SolidLine));

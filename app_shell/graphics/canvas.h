@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
+#include <functional>
 
 #include "app_shell/core/colors.h"
 #include "app_shell/core/graphics.h"
@@ -41,6 +43,13 @@ class TCanvas {
   // A border one pixel wide in the brush colour; the inside is left as it is.
   void FrameRect(const TRect& rect);
 
+  // What has been drawn, in words, as the program tells it after each drawing ("Эллипс: цвет жёлтый, ..."):
+  // the topmost last; a drawing told again is drawn over the rest, so it moves to the top.
+  void Describe(const QString& words);
+  const QStringList& Described() const { return described_; }
+  // Called after each Describe.
+  void SetDescribed(std::function<void()> described) { onDescribed_ = std::move(described); }
+
   // Shows what has been drawn; the surface calls it from its paint event, after filling its background.
   void PaintOn(QPainter& painter) const;
 
@@ -56,6 +65,8 @@ class TCanvas {
   // Transparent where nothing is drawn, so the window's own background shows through. Sized in device
   // pixels; it only grows, so what was drawn is still there when a shrunk window grows again.
   QImage image_;
+  QStringList described_;
+  std::function<void()> onDescribed_;
 };
 
 }  // namespace app_shell

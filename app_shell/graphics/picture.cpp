@@ -68,6 +68,19 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 sizeLimit)
 }  // namespace
 
 void TPicture::LoadFromFile(const QString& path) {
+  QImage loaded;
+  try {
+    loaded = Read(path);
+  } catch (...) {
+    if (failed_) failed_();
+    throw;
+  }
+  image_ = std::move(loaded);
+  fileName_ = path;
+  if (changed_) changed_();
+}
+
+QImage TPicture::Read(const QString& path) {
   const QString extension = QFileInfo(path).suffix().toLower();
   if (extension != QLatin1String("bmp")) {
     throw Exception(QStringLiteral("Unknown picture file extension (.%1)").arg(extension).toStdString());
@@ -75,8 +88,7 @@ void TPicture::LoadFromFile(const QString& path) {
   const std::optional<QByteArray> data = ReadRegularFile(path, kFileSizeLimit);
   QImage loaded = data ? DecodeBitmap(*data) : QImage();
   if (loaded.isNull()) throw Exception(kNotValid);
-  image_ = std::move(loaded);
-  if (changed_) changed_();
+  return loaded;
 }
 
 }  // namespace app_shell

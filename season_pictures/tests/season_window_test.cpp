@@ -13,10 +13,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "season_pictures/form1.h"
 
+using app_shell::testing::AccessibleEvents;
 using app_shell::testing::Click;
 using app_shell::testing::ModalBoxes;
 using season_pictures::TForm1;
@@ -289,6 +291,52 @@ class SeasonWindowTest : public QObject {
     Pick(2);
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QVERIFY(ShowsSeason(2));
+  }
+
+  // What a screen reader knows of the picture: its season and its file, never what it shows.
+  void theImageIsNamedByItsSeasonAndEachNewOneIsAnnounced() {
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(form->Image1);
+    QCOMPARE(image->role(), QAccessible::Graphic);
+    QCOMPARE(image->text(QAccessible::Name), QStringLiteral("Картинки нет"));
+    QVERIFY(PutAllSeasons());
+    AccessibleEvents events;
+    const QStringList seasons{"Зима, файл ris/зима.bmp", "Весна, файл ris/Весна.bmp",
+                              "Лето, файл ris/Лето.bmp", "Осень, файл ris/Осень.bmp"};
+    QStringList announced;
+    for (int season = 0; season < 4; ++season) {
+      Pick(season);
+      QCOMPARE(image->text(QAccessible::Name), seasons[season]);
+      QTRY_COMPARE(events.Announcements().size(), size_t(season + 1));
+      announced.append(events.Announcements().back().name);
+    }
+    QCOMPARE(announced.first(), QStringLiteral("Новая картинка: Зима, файл ris/зима.bmp"));
+    QCOMPARE(announced.last(), QStringLiteral("Новая картинка: Осень, файл ris/Осень.bmp"));
+  }
+
+  // Before the error report, so that a screen reader speaks it first.
+  void aFailedLoadAnnouncesThatThePictureStayed_data() {
+    QTest::addColumn<bool>("winterShown");
+    QTest::addColumn<QString>("announced");
+    QTest::newRow("a picture shown") << true << "Картинка не сменилась: Зима, файл ris/зима.bmp";
+    QTest::newRow("none yet") << false << "Картинка не сменилась: Картинки нет";
+  }
+  void aFailedLoadAnnouncesThatThePictureStayed() {
+    QFETCH(bool, winterShown);
+    QFETCH(QString, announced);
+    QVERIFY(PutPicture("ris/" + kFiles[0], 0));
+    if (winterShown) Pick(0);
+    QTest::qWait(20);
+    AccessibleEvents events;
+    ModalBoxes boxes;
+    std::vector<QString> beforeTheBox;
+    boxes.whileOpen = [&] {
+      for (const auto& seen : events.Announcements()) beforeTheBox.push_back(seen.name);
+    };
+    Pick(2);  // no picture of summer
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(beforeTheBox, std::vector<QString>{announced});
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->Image1)->text(QAccessible::Name),
+             announced.section(QStringLiteral(": "), 1));
   }
 
   void startedFromAnotherDirectoryEveryPickReportsTheMissingFile() {

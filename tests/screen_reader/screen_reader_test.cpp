@@ -50,6 +50,31 @@ class ScreenReaderTest : public QObject {
     QVERIFY(events.Announcements().empty());  // only a result that a handler writes is announced
   }
 
+  // Its name as its menu entry gives it, since three windows are captioned "Form1".
+  void everyWindowTellsWhichProgramItIs_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("logic_quiz") << "logic_quiz"
+                                << "Тест по алгебре логики";
+    QTest::newRow("units_match") << "units_match"
+                                 << "Единицы измерения";
+    QTest::newRow("color_mixer") << "color_mixer"
+                                 << "Смешивание цветов";
+    QTest::newRow("season_pictures") << "season_pictures"
+                                     << "Времена года";
+    QTest::newRow("restaurant_order") << "restaurant_order"
+                                      << "Ресторан";
+    QTest::newRow("shape_painter") << "shape_painter"
+                                   << "Рисование фигур";
+  }
+  void everyWindowTellsWhichProgramItIs() {
+    QFETCH(QString, program);
+    QFETCH(QString, name);
+    auto form = Open(program);
+    QCOMPARE(Accessible(form.get())->text(QAccessible::Description), name);
+    QCOMPARE(form->windowTitle(), form->Caption());
+  }
+
   void everyWindowIsActiveWhenToldOfItsActivation_data() { program_forms::AddProgramRows(); }
   void everyWindowIsActiveWhenToldOfItsActivation() {
     QFETCH(QString, program);
@@ -100,6 +125,30 @@ class ScreenReaderTest : public QObject {
     QTRY_COMPARE(events.Announcements().size(), size_t(1));
     QCOMPARE(events.Announcements()[0].object, form->findChild<QObject*>(QStringLiteral("Label4")));
     QCOMPARE(events.Announcements()[0].name, QStringLiteral("Ошибка!"));  // "Ватт" is no voltage
+  }
+
+  // The quantity list describes the unit taken before the focus reaches it, so it is spoken with the move.
+  void enterOnAUnitTellsTheUnitTakenWithTheFocusMove() {
+    auto form = Open(QStringLiteral("units_match"));
+    auto* quantities = form->findChild<QWidget*>(QStringLiteral("ListBox2"));
+    QCOMPARE(Accessible(quantities)->text(QAccessible::Description), QStringLiteral("Единица не выбрана"));
+    AccessibleEvents events;
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);  // "Ом"
+    Key(Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), quantities);
+    QCOMPARE(Accessible(quantities)->text(QAccessible::Description), QStringLiteral("Единица: Ом"));
+    std::vector<QAccessible::Event> told;
+    for (const auto& seen : events.Seen())
+      if (seen.object == quantities &&
+          (seen.type == QAccessible::DescriptionChanged || seen.type == QAccessible::Focus))
+        told.push_back(seen.type);
+    QCOMPARE(told, (std::vector<QAccessible::Event>{QAccessible::DescriptionChanged, QAccessible::Focus}));
+    // A letter takes no unit: the one taken stays.
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Return);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(Accessible(quantities)->text(QAccessible::Description), QStringLiteral("Единица: Ом"));
   }
 
   void quizGradeIsAnnouncedBeforeTheEndMessage() {

@@ -159,8 +159,11 @@ class DarkPaletteTest : public QObject {
                                                             {mixer->Panel4, QColor(255, 0, 122)}};
     for (auto [panel, colour] : panels) {
       QCOMPARE(QColor(shown.pixel(panel->geometry().topLeft() + QPoint(10, 10))), colour);
-      QCOMPARE(panel->accessibleDescription(),
-               QStringLiteral("RGB %1, %2, %3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+      QVERIFY2(panel->accessibleDescription().endsWith(QStringLiteral("красный %1, зелёный %2, синий %3")
+                                                           .arg(colour.red())
+                                                           .arg(colour.green())
+                                                           .arg(colour.blue())),
+               qPrintable(panel->accessibleDescription()));
     }
     QCOMPARE(mixer->RedLabel->Caption(), QStringLiteral("255"));
     QVERIFY(InksIn(shown, *mixer->RedLabel, Dark(QPalette::Window), Dark(QPalette::WindowText)));

@@ -1,0 +1,85 @@
+#include "app_shell/announcements/announcer.h"
+
+#include <QAccessible>
+
+#include "app_shell/announcements/announcement.h"
+#include "app_shell/announcements/input_settling.h"
+
+namespace app_shell {
+
+namespace {
+
+// Longer than a pupil's pause between two presses that belong together, shorter than the wait for an
+// answer; a key held repeats far faster.
+constexpr int kSettlingMs = 500;
+
+QList<TAnnouncer*>& Pending() {
+  static QList<TAnnouncer*> pending;
+  return pending;
+}
+
+}  // namespace
+
+TAnnouncer::~TAnnouncer() {
+  Pending().removeAll(this);
+  if (announcement_) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(announcement_));
+}
+
+void TAnnouncer::AnnounceAfterHandler(const QString& text) {
+  AnnounceAfterHandler([text] { return text; });
+}
+
+void TAnnouncer::AnnounceAfterHandler(std::function<QString()> text) {
+  if (!source_.isVisible()) return;
+  text_ = std::move(text);
+  if (pending_) return;
+  pending_ = true;
+  Pending().append(this);
+  // A handler often moves the focus after writing its result, and the control that takes it may tell a
+  // screen reader more once the handler has returned (a list, its selected item); the screen reader speaks
+  // a focus change at once, which would cut the result off, so the result is sent after both.
+  QTimer::singleShot(0, &source_, [this] {
+    QTimer::singleShot(0, &source_, [this] {
+      if (pending_) Announce();
+    });
+  });
+}
+
+void TAnnouncer::AnnounceWhenSettled(const QString& text) {
+  if (!source_.isVisible()) return;
+  TInputSettling::Watch();
+  text_ = [text] { return text; };
+  if (!settling_) {
+    settling_ = std::make_unique<QTimer>();
+    settling_->setSingleShot(true);
+    settling_->setInterval(kSettlingMs);
+    QObject::connect(settling_.get(), &QTimer::timeout, &source_, [this] { AnnounceUnlessHeld(); });
+  }
+  settling_->start();
+}
+
+void TAnnouncer::AnnouncePending() {
+  const QList<TAnnouncer*> waiting = Pending();
+  for (TAnnouncer* announcer : waiting) announcer->Announce();
+}
+
+void TAnnouncer::AnnounceUnlessHeld() {
+  if (TInputSettling::Held())
+    settling_->start();
+  else
+    Announce();
+}
+
+void TAnnouncer::Announce() {
+  pending_ = false;
+  Pending().removeAll(this);
+  const QString text = text_ ? text_() : QString();
+  if (text.isEmpty() || !source_.isVisible()) return;
+  if (!announcement_) {
+    announcement_ = new TAnnouncement(&source_);
+    QAccessible::registerAccessibleInterface(announcement_);
+  }
+  announcement_->Announce(text);
+}
+
+}  // namespace app_shell

@@ -1,0 +1,52 @@
+// The nearest colour name at the edges of the cube and between its names.
+
+#include <QTest>
+
+#include "color_mixer/color_names.h"
+
+class ColorNamesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void nearestName_data() {
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<QString>("name");
+    // The corners of the cube: the bars at their ends.
+    QTest::newRow("all at 0") << 0 << 0 << 0 << "чёрный";
+    QTest::newRow("all at 255") << 255 << 255 << 255 << "белый";
+    QTest::newRow("red") << 255 << 0 << 0 << "красный";
+    QTest::newRow("green") << 0 << 255 << 0 << "зелёный";
+    QTest::newRow("blue") << 0 << 0 << 255 << "синий";
+    QTest::newRow("red and green") << 255 << 255 << 0 << "жёлтый";
+    QTest::newRow("green and blue") << 0 << 255 << 255 << "голубой";
+    QTest::newRow("red and blue") << 255 << 0 << 255 << "пурпурный";
+    // One step in from a corner still names it.
+    QTest::newRow("one step off black") << 0 << 0 << 1 << "чёрный";
+    QTest::newRow("one step off white") << 254 << 255 << 255 << "белый";
+    // The bars at their start, and the greys between black and white.
+    QTest::newRow("start") << 122 << 122 << 122 << "серый";
+    QTest::newRow("one step down on red") << 123 << 122 << 122 << "серый";
+    QTest::newRow("dark grey") << 64 << 64 << 64 << "тёмно-серый";
+    QTest::newRow("light grey") << 192 << 192 << 192 << "светло-серый";
+    // Mixes a pupil makes on the way.
+    QTest::newRow("orange") << 255 << 140 << 0 << "оранжевый";
+    QTest::newRow("brown") << 150 << 75 << 0 << "коричневый";
+    QTest::newRow("pink") << 255 << 82 << 212 << "розовый";
+    QTest::newRow("purple") << 128 << 0 << 128 << "фиолетовый";
+    QTest::newRow("red full, blue half") << 255 << 0 << 122 << "малиновый";
+  }
+  void nearestName() {
+    QFETCH(int, red);
+    QFETCH(int, green);
+    QFETCH(int, blue);
+    QFETCH(QString, name);
+    const std::string_view nearest = color_mixer::NearestColorName(
+        static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue));
+    QCOMPARE(QString::fromUtf8(nearest.data(), static_cast<qsizetype>(nearest.size())), name);
+  }
+};
+
+QTEST_APPLESS_MAIN(ColorNamesTest)
+#include "color_names_test.moc"
