@@ -13,6 +13,22 @@ function(add_qt_library name)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
 endfunction()
 
+# The header "<namespace>/<description>_controls.h" of the target: TForm1Controls, the base of TForm1 that
+# holds the description's controls as typed fields and looks them up; written again whenever the description
+# changes. Every program's window class is TForm1.
+function(add_form_controls target namespace description)
+  get_filename_component(stem ${description} NAME_WE)
+  set(generated_dir ${CMAKE_CURRENT_BINARY_DIR}/generated)
+  set(header ${generated_dir}/${namespace}/${stem}_controls.h)
+  file(MAKE_DIRECTORY ${generated_dir}/${namespace})
+  add_custom_command(OUTPUT ${header}
+    COMMAND form_generator controls ${CMAKE_CURRENT_SOURCE_DIR}/${description} TForm1 ${namespace} ${header}
+    DEPENDS form_generator ${CMAKE_CURRENT_SOURCE_DIR}/${description}
+    COMMENT "Generating the controls of ${namespace}/${description}")
+  target_sources(${target} PRIVATE ${header})
+  target_include_directories(${target} PUBLIC ${generated_dir})
+endfunction()
+
 # One program: <name>_logic (plain C++), <name>_form (TForm1 with its form description compiled in as the
 # resource :/<name>/<description>, its menu entry as :/<name>/menu_entry.desktop) and the executable <name> from main.cpp. ID is its reverse-DNS desktop id;
 # its desktop entry, metainfo and icon are in desktop/ (see DesktopIntegration.cmake).
@@ -30,6 +46,7 @@ function(add_shell_program)
   target_link_libraries(${ARG_NAME}_logic PUBLIC app_shell_core)
   add_qt_library(${ARG_NAME}_form ${ARG_FORM})
   target_link_libraries(${ARG_NAME}_form PUBLIC app_shell ${ARG_NAME}_logic)
+  add_form_controls(${ARG_NAME}_form ${ARG_NAME} ${ARG_DESCRIPTION})
   qt_add_resources(${ARG_NAME}_form ${ARG_NAME}_form_description PREFIX /${ARG_NAME} FILES ${ARG_DESCRIPTION})
   # Beside the description, the menu entry, whose Russian name the window tells a screen reader.
   set(menu_entry desktop/${ARG_ID}.desktop.in)

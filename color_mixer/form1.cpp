@@ -4,21 +4,7 @@ namespace color_mixer {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(QStringLiteral(":/color_mixer/form1.json")) {}
-
-void TForm1::FindControls() {
-  RedLabel = Control<app_shell::TLabel>("RedLabel");
-  GreenLabel = Control<app_shell::TLabel>("GreenLabel");
-  BlueLabel = Control<app_shell::TLabel>("BlueLabel");
-  RedPanel = Control<app_shell::TPanel>("RedPanel");
-  GreenPanel = Control<app_shell::TPanel>("GreenPanel");
-  BluePanel = Control<app_shell::TPanel>("BluePanel");
-  RedBar = Control<app_shell::TScrollBar>("RedBar");
-  GreenBar = Control<app_shell::TScrollBar>("GreenBar");
-  BlueBar = Control<app_shell::TScrollBar>("BlueBar");
-  Panel4 = Control<app_shell::TPanel>("Panel4");
-  BitBtn1 = Control<app_shell::TBitBtn>("BitBtn1");
-}
+TForm1::TForm1() : TForm1Controls(QStringLiteral(":/color_mixer/form1.json")) {}
 
 void TForm1::RedBarChange(TObject*) {
   ShowChange(color_mixer::RedBarChange(Positions()), RedPanel, RedLabel);

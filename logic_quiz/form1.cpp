@@ -6,23 +6,7 @@ namespace logic_quiz {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(QStringLiteral(":/logic_quiz/form1.json")) {}
-
-void TForm1::FindControls() {
-  Label1 = Control<app_shell::TLabel>("Label1");
-  Label2 = Control<app_shell::TLabel>("Label2");
-  Label3 = Control<app_shell::TLabel>("Label3");
-  Label4 = Control<app_shell::TLabel>("Label4");
-  Label5 = Control<app_shell::TLabel>("Label5");
-  Label6 = Control<app_shell::TLabel>("Label6");
-  RadioGroup1 = Control<app_shell::TRadioGroup>("RadioGroup1");
-  RadioGroup2 = Control<app_shell::TRadioGroup>("RadioGroup2");
-  RadioGroup3 = Control<app_shell::TRadioGroup>("RadioGroup3");
-  RadioGroup4 = Control<app_shell::TRadioGroup>("RadioGroup4");
-  RadioGroup5 = Control<app_shell::TRadioGroup>("RadioGroup5");
-  Panel1 = Control<app_shell::TPanel>("Panel1");
-  BitBtn1 = Control<app_shell::TBitBtn>("BitBtn1");
-}
+TForm1::TForm1() : TForm1Controls(QStringLiteral(":/logic_quiz/form1.json")) {}
 
 void TForm1::RadioGroup1Click(TObject*) { Quiz.RadioGroup1Click(RadioGroup1->ItemIndex()); }
 

@@ -6,19 +6,7 @@ namespace restaurant_order {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(QStringLiteral(":/restaurant_order/form1.json")) {}
-
-void TForm1::FindControls() {
-  Label1 = Control<app_shell::TLabel>("Label1");
-  Label2 = Control<app_shell::TLabel>("Label2");
-  RadioGroup1 = Control<app_shell::TRadioGroup>("RadioGroup1");
-  RadioGroup2 = Control<app_shell::TRadioGroup>("RadioGroup2");
-  RadioGroup3 = Control<app_shell::TRadioGroup>("RadioGroup3");
-  CheckBox1 = Control<app_shell::TCheckBox>("CheckBox1");
-  CheckBox2 = Control<app_shell::TCheckBox>("CheckBox2");
-  CheckBox3 = Control<app_shell::TCheckBox>("CheckBox3");
-  Button1 = Control<app_shell::TButton>("Button1");
-}
+TForm1::TForm1() : TForm1Controls(QStringLiteral(":/restaurant_order/form1.json")) {}
 
 void TForm1::FormCreate(TObject*) {
   RadioGroup1->setEnabled(false);

@@ -14,12 +14,7 @@ QString Text(std::string_view text) {
 
 }  // namespace
 
-TForm1::TForm1() : TForm(QStringLiteral(":/season_pictures/form1.json")) {}
-
-void TForm1::FindControls() {
-  Image1 = Control<app_shell::TImage>("Image1");
-  RadioGroup1 = Control<app_shell::TRadioGroup>("RadioGroup1");
-}
+TForm1::TForm1() : TForm1Controls(QStringLiteral(":/season_pictures/form1.json")) {}
 
 void TForm1::RadioGroup1Click(TObject*) {
   // A picture that cannot be loaded raises an error: the error report shows it, the old picture stays.

@@ -6,14 +6,7 @@ namespace shape_painter {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(QStringLiteral(":/shape_painter/form1.json")) {}
-
-void TForm1::FindControls() {
-  Button1 = Control<app_shell::TButton>("Button1");
-  Button2 = Control<app_shell::TButton>("Button2");
-  Button3 = Control<app_shell::TButton>("Button3");
-  Button4 = Control<app_shell::TButton>("Button4");
-}
+TForm1::TForm1() : TForm1Controls(QStringLiteral(":/shape_painter/form1.json")) {}
 
 void TForm1::Button1Click(TObject*) { Paint(kEllipse); }
 

@@ -6,17 +6,7 @@ namespace units_match {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1() : TForm(QStringLiteral(":/units_match/form1.json")) {}
-
-void TForm1::FindControls() {
-  Label1 = Control<app_shell::TLabel>("Label1");
-  Label2 = Control<app_shell::TLabel>("Label2");
-  Label3 = Control<app_shell::TLabel>("Label3");
-  Label4 = Control<app_shell::TLabel>("Label4");
-  ListBox1 = Control<app_shell::TListBox>("ListBox1");
-  ListBox2 = Control<app_shell::TListBox>("ListBox2");
-  BitBtn1 = Control<app_shell::TBitBtn>("BitBtn1");
-}
+TForm1::TForm1() : TForm1Controls(QStringLiteral(":/units_match/form1.json")) {}
 
 void TForm1::FormCreate(TObject*) {
   Matching_.FormCreate();

@@ -25,15 +25,15 @@ Judgement UnitMatching::ListBox2KeyPress(int itemIndex) {
   if (AnswersGiven_ >= QuestionCount_) return judgement;
   if (right) ++RightAnswers_;
   ++AnswersGiven_;
-  if (AnswersGiven_ == QuestionCount_) judgement.endMessage = EndMessage();
+  if (AnswersGiven_ == QuestionCount_) judgement.endMessage = EndMessageFor(RightAnswers_, QuestionCount_);
   return judgement;
 }
 
-std::string UnitMatching::EndMessage() const {
-  const double score = static_cast<double>(RightAnswers_) / QuestionCount_ * 5;
+std::string EndMessageFor(std::uint8_t rightAnswers, std::uint8_t questionCount) {
+  const double score = static_cast<double>(rightAnswers) / questionCount * 5;
   // The pieces are glued with nothing between them.
   return "Тест окончен. Баллы: " + app_shell::FloatToStr(score) +
-         "Правильных ответов: " + app_shell::IntToStr(RightAnswers_) + ")";
+         "Правильных ответов: " + app_shell::IntToStr(rightAnswers) + ")";
 }
 
 std::string UnitMatching::ChosenUnitText() const {

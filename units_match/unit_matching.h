@@ -31,6 +31,9 @@ struct Judgement {
   std::optional<std::string> endMessage;
 };
 
+// The end message for the right answers of a test of questionCount questions.
+std::string EndMessageFor(std::uint8_t rightAnswers, std::uint8_t questionCount);
+
 class UnitMatching {
  public:
   void FormCreate();
@@ -48,8 +51,6 @@ class UnitMatching {
   std::uint8_t QuestionCount() const { return QuestionCount_; }
 
  private:
-  std::string EndMessage() const;
-
   std::uint8_t ChosenUnit_ = kNoUnit;
   std::uint8_t ExpectedUnit_ = 0;
   std::uint8_t RightAnswers_ = 0;

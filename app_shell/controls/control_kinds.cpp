@@ -1,49 +1,36 @@
 #include "app_shell/controls/control_kinds.h"
 
 #include <QStringList>
-#include <functional>
-#include <map>
-
-#include "app_shell/controls/bit_btn.h"
-#include "app_shell/controls/button.h"
-#include "app_shell/controls/check_box.h"
-#include "app_shell/controls/image.h"
-#include "app_shell/controls/label.h"
-#include "app_shell/controls/list_box.h"
-#include "app_shell/controls/panel.h"
-#include "app_shell/controls/radio_group.h"
-#include "app_shell/controls/scroll_bar.h"
+#include <algorithm>
 
 namespace app_shell {
 
-namespace {
-
-template <class Kind>
-TControl* Make(QWidget* parent) {
-  return new Kind(parent);
-}
-
-const std::map<QString, std::function<TControl*(QWidget*)>>& Kinds() {
-  static const std::map<QString, std::function<TControl*(QWidget*)>> kinds{
-      {QStringLiteral("TLabel"), Make<TLabel>},     {QStringLiteral("TRadioGroup"), Make<TRadioGroup>},
-      {QStringLiteral("TPanel"), Make<TPanel>},     {QStringLiteral("TBitBtn"), Make<TBitBtn>},
-      {QStringLiteral("TListBox"), Make<TListBox>}, {QStringLiteral("TScrollBar"), Make<TScrollBar>},
-      {QStringLiteral("TImage"), Make<TImage>},     {QStringLiteral("TCheckBox"), Make<TCheckBox>},
-      {QStringLiteral("TButton"), Make<TButton>},
+const std::vector<ControlKind>& ControlKinds() {
+  static const std::vector<ControlKind> kinds{
+      {"TBitBtn", "app_shell/controls/bit_btn.h"},          // a button with a glyph: the close button
+      {"TButton", "app_shell/controls/button.h"},           // a push button
+      {"TCheckBox", "app_shell/controls/check_box.h"},      // a box that is ticked or not
+      {"TImage", "app_shell/controls/image.h"},             // a box that shows a picture
+      {"TLabel", "app_shell/controls/label.h"},             // static text
+      {"TListBox", "app_shell/controls/list_box.h"},        // a single-selection list
+      {"TPanel", "app_shell/controls/panel.h"},             // a raised box with a caption and a colour
+      {"TRadioGroup", "app_shell/controls/radio_group.h"},  // a captioned box of radio items
+      {"TScrollBar", "app_shell/controls/scroll_bar.h"},    // a bar with a position in a range
   };
   return kinds;
 }
 
-}  // namespace
-
-TControl* CreateControl(const QString& kind, QWidget* parent) {
-  const auto found = Kinds().find(kind);
-  return found == Kinds().end() ? nullptr : found->second(parent);
+const ControlKind* FindControlKind(const QString& name) {
+  const auto& kinds = ControlKinds();
+  const auto found = std::find_if(kinds.begin(), kinds.end(),
+                                  [&](const ControlKind& kind) { return name == QLatin1String(kind.name); });
+  return found == kinds.end() ? nullptr : &*found;
 }
 
 QString KnownControlKinds() {
   QStringList names;
-  for (const auto& [name, make] : Kinds()) names.append(name);
+  for (const ControlKind& kind : ControlKinds()) names.append(QLatin1String(kind.name));
+  names.sort();
   return names.join(QStringLiteral(", "));
 }
 

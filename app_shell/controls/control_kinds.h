@@ -1,17 +1,25 @@
 #pragma once
 
-#include <QString>
-#include <QWidget>
+// The control kinds a form description may name. This table is the one registration of a kind: the build
+// generates from it the factory the loader creates controls with (control_factory.h) and reads it to type
+// each form's control fields. Qt Core only, for that generator.
 
-#include "app_shell/controls/control.h"
+#include <QString>
+#include <vector>
 
 namespace app_shell {
 
-// Creates a control of the named kind ("TLabel", "TRadioGroup", ...) on the parent; nullptr for an
-// unknown kind.
-TControl* CreateControl(const QString& kind, QWidget* parent);
+struct ControlKind {
+  const char* name;    // as descriptions name it, and the C++ class in namespace app_shell: "TLabel"
+  const char* header;  // the header that declares the class: "app_shell/controls/label.h"
+};
 
-// The kinds CreateControl knows, for error messages.
+const std::vector<ControlKind>& ControlKinds();
+
+// The registered kind of that name; nullptr for an unknown one.
+const ControlKind* FindControlKind(const QString& name);
+
+// The names of the registered kinds in alphabetical order, for error messages.
 QString KnownControlKinds();
 
 }  // namespace app_shell

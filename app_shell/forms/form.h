@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app_shell/announcements/announcer.h"
+#include "app_shell/controls/control.h"
 #include "app_shell/controls/events.h"
 #include "app_shell/core/colors.h"
 #include "app_shell/desktop/qt_colors.h"
@@ -12,8 +13,6 @@
 #include "app_shell/graphics/canvas.h"
 
 namespace app_shell {
-
-class TControl;
 
 // The base of a program's main window. Its controls, window properties and event bindings come from a
 // form description; Left, Top, Width and Height are the outer geometry, frame included. The client area is
@@ -73,12 +72,15 @@ class TForm : public QWidget {
   void SetActiveControl(TControl* control);
 
   TNotifyEvent OnCreate;
+  // The events a description can bind on the window.
+  std::vector<EventProperty> Events() { return {{"OnCreate", &OnCreate}}; }
 
   // The controls' widgets in tab order; set by the form loader.
   void SetTabChain(QList<QWidget*> chain);
 
   // Looks the form's named controls up into its typed members; called by the loader once every control
   // of the description exists. Throws FormDescriptionError for a missing control or one of another kind.
+  // A program's form gets it from its description at build time (form_generator.cpp).
   virtual void FindControls() {}
 
  protected:

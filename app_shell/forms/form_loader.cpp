@@ -2,32 +2,21 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
 #include <QSet>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
-#include "app_shell/controls/control_kinds.h"
+#include "app_shell/controls/control_factory.h"
 #include "app_shell/desktop/shell_font.h"
+#include "app_shell/forms/described_properties.h"
+#include "app_shell/forms/form_schema.h"
 #include "app_shell/forms/handler_binding.h"
 
 namespace app_shell {
 
 namespace {
-
-// A letter or "_", then letters, digits and "_"; ASCII only. Checked by hand: a regular expression
-// costs its compilation at every start.
-bool IsIdentifier(const QString& name) {
-  const auto letter = [](QChar c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-  };
-  if (name.isEmpty() || !letter(name[0])) return false;
-  return std::all_of(name.begin() + 1, name.end(),
-                     [&](QChar c) { return letter(c) || (c >= u'0' && c <= u'9'); });
-}
 
 struct BoundEvent {
   QString place;
@@ -40,6 +29,13 @@ struct CreatedControl {
   std::optional<int> tabOrder;
 };
 
+// The common properties of one control that take effect once all are read.
+struct CommonValues {
+  std::optional<int> tabOrder;
+  bool showHint = true;
+  QString hint;
+};
+
 // A property that names another control, such as a label's FocusControl.
 struct ControlReference {
   QObject* target;
@@ -50,30 +46,14 @@ struct ControlReference {
 
 class Loader {
  public:
-  Loader(TForm& form, QString source) : form_(form), source_(std::move(source)) {}
+  Loader(TForm& form, const QString& source) : form_(form), reader_(source, KindName(form)) {}
 
-  void Apply(const QByteArray& description) {
-    QJsonParseError parseError{};
-    const QJsonDocument document = QJsonDocument::fromJson(description, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-      Fail(QStringLiteral("offset %1").arg(parseError.offset),
-           QStringLiteral("not valid JSON: ") + parseError.errorString());
-    }
-    if (!document.isObject()) Fail(QStringLiteral("top level"), QStringLiteral("expected an object"));
-    const QJsonObject root = document.object();
-    CheckKeys(root, {"class", "name", "properties", "events", "controls"}, QStringLiteral("top level"));
-
-    const QString formClass = RequireString(root, "class", QStringLiteral("top level"));
-    if (formClass != KindName(form_)) {
-      Fail(QStringLiteral("\"class\""),
-           QStringLiteral("describes %1, but is loaded into %2").arg(formClass, KindName(form_)));
-    }
-    form_.setObjectName(RequireString(root, "name", QStringLiteral("top level")));
-
-    ApplyWindowProperties(Object(root, "properties", QStringLiteral("top level")));
-    CollectEvents(Object(root, "events", QStringLiteral("top level")), {{"OnCreate", &form_.OnCreate}},
-                  QStringLiteral("window"));
-    CreateControls(root.value(QLatin1String("controls")));
+  void Apply(const QByteArray& bytes) {
+    const FormDescription description = ReadFormDescription(bytes, reader_);
+    form_.setObjectName(description.name);
+    ApplyWindowProperties(description.properties);
+    CollectEvents(description.events, form_.Events(), QStringLiteral("window"));
+    for (const ControlDescription& control : description.controls) CreateControl(control);
     ResolveControlReferences();
     SetTabOrder();
     form_.FindControls();
@@ -81,52 +61,10 @@ class Loader {
   }
 
  private:
-  [[noreturn]] void Fail(const QString& place, const QString& what) const {
-    throw FormDescriptionError(
-        QStringLiteral("%1: form %2, %3: %4").arg(source_, KindName(form_), place, what));
-  }
-
-  void CheckKeys(const QJsonObject& object, std::initializer_list<const char*> allowed,
-                 const QString& place) const {
-    for (auto key = object.begin(); key != object.end(); ++key) {
-      const bool known = std::any_of(allowed.begin(), allowed.end(),
-                                     [&](const char* name) { return key.key() == QLatin1String(name); });
-      if (!known) Fail(place, QStringLiteral("unknown key \"%1\"").arg(key.key()));
-    }
-  }
-
-  QString RequireString(const QJsonObject& object, const char* key, const QString& place) const {
-    const QJsonValue value = object.value(QLatin1String(key));
-    if (!value.isString() || value.toString().isEmpty())
-      Fail(place, QStringLiteral("\"%1\" must be a non-empty string").arg(QLatin1String(key)));
-    return value.toString();
-  }
-
-  QJsonObject Object(const QJsonObject& parent, const char* key, const QString& place) const {
-    const QJsonValue value = parent.value(QLatin1String(key));
-    if (value.isUndefined()) return {};
-    if (!value.isObject()) Fail(place, QStringLiteral("\"%1\" must be an object").arg(QLatin1String(key)));
-    return value.toObject();
-  }
-
-  int Integer(const QJsonValue& value, const QString& place) const {
-    const double number = value.toDouble();
-    if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max()) {
-      Fail(place, QStringLiteral("expected an integer"));
-    }
-    return static_cast<int>(number);
-  }
-
-  bool Boolean(const QJsonValue& value, const QString& place) const {
-    if (!value.isBool()) Fail(place, QStringLiteral("expected true or false"));
-    return value.toBool();
-  }
-
-  QString String(const QJsonValue& value, const QString& place) const {
-    if (!value.isString()) Fail(place, QStringLiteral("expected a string"));
-    return value.toString();
-  }
+  [[noreturn]] void Fail(const QString& place, const QString& what) const { reader_.Fail(place, what); }
+  int Integer(const QJsonValue& value, const QString& place) const { return reader_.Integer(value, place); }
+  bool Boolean(const QJsonValue& value, const QString& place) const { return reader_.Boolean(value, place); }
+  QString String(const QJsonValue& value, const QString& place) const { return reader_.String(value, place); }
 
   TColor Color(const QJsonValue& value, const QString& place) const {
     if (value.isString()) {
@@ -142,16 +80,23 @@ class Loader {
   // Left, Top, Width and Height; false for any other property.
   bool ApplyGeometry(QRect& geometry, const QString& name, const QJsonValue& value,
                      const QString& place) const {
-    if (name == QLatin1String("Left"))
-      geometry.moveLeft(Integer(value, place));
-    else if (name == QLatin1String("Top"))
-      geometry.moveTop(Integer(value, place));
-    else if (name == QLatin1String("Width"))
-      geometry.setWidth(Integer(value, place));
-    else if (name == QLatin1String("Height"))
-      geometry.setHeight(Integer(value, place));
-    else
-      return false;
+    const std::optional<GeometryProperty> property = FindProperty(GeometryProperties(), name);
+    if (!property) return false;
+    const int number = Integer(value, place);
+    switch (*property) {
+      case GeometryProperty::Left:
+        geometry.moveLeft(number);
+        break;
+      case GeometryProperty::Top:
+        geometry.moveTop(number);
+        break;
+      case GeometryProperty::Width:
+        geometry.setWidth(number);
+        break;
+      case GeometryProperty::Height:
+        geometry.setHeight(number);
+        break;
+    }
     return true;
   }
 
@@ -174,7 +119,7 @@ class Loader {
   void ApplyFont(const QJsonValue& value, const QString& place) {
     if (!value.isObject()) Fail(place, QStringLiteral("expected an object"));
     const QJsonObject font = value.toObject();
-    CheckKeys(font, {"Name", "Height", "Charset", "Color", "Style"}, place);
+    reader_.CheckKeys(font, FontKeys(), place);
     FontDescription description;
     if (font.contains(QLatin1String("Name")))
       description.name = String(font.value(QLatin1String("Name")), place + QStringLiteral(".Name"));
@@ -203,77 +148,66 @@ class Loader {
   QMetaProperty WritableProperty(const QObject& target, const QString& name, const QString& place) const {
     const QMetaObject* meta = target.metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
-    // Qt's own properties are lower-case; only the capitalised ones of the class library are open here.
-    if (index < 0 || name.isEmpty() || !name[0].isUpper() || !meta->property(index).isWritable()) {
+    if (index < 0 || !IsDescribedProperty(meta->property(index)))
       Fail(place, QStringLiteral("unknown property of %1").arg(KindName(target)));
-    }
     return meta->property(index);
   }
 
   void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
                          const QString& place) {
     const QMetaProperty property = WritableProperty(target, name, place);
-    QVariant converted;
-    if (property.isEnumType()) {
-      const QMetaEnum enumeration = property.enumerator();
-      bool ok = false;
-      const int key = enumeration.keyToValue(String(value, place).toLatin1().constData(), &ok);
-      if (!ok) Fail(place, QStringLiteral("unknown value \"%1\"").arg(value.toString()));
-      converted = QVariant(property.metaType(), &key);
-    } else if (property.metaType() == QMetaType::fromType<TColor>()) {
-      converted = QVariant::fromValue(Color(value, place));
-    } else if (property.metaType() == QMetaType::fromType<int>()) {
-      converted = Integer(value, place);
-    } else if (property.metaType() == QMetaType::fromType<bool>()) {
-      converted = Boolean(value, place);
-    } else if (property.metaType() == QMetaType::fromType<QString>()) {
-      converted = String(value, place);
-    } else if (property.metaType() == QMetaType::fromType<QStringList>()) {
-      if (!value.isArray()) Fail(place, QStringLiteral("expected an array of strings"));
-      QStringList items;
-      for (const QJsonValue& item : value.toArray()) items.append(String(item, place));
-      converted = items;
-    } else {
+    const std::optional<DescribedType> type = DescribedTypeOf(property);
+    // A property naming a control is set only once every control exists, by ResolveControlReferences.
+    if (!type || *type == DescribedType::Control)
       Fail(place, QStringLiteral("has a type the loader cannot set"));
+    QVariant converted;
+    switch (*type) {
+      case DescribedType::Enumeration: {
+        bool ok = false;
+        const int key = property.enumerator().keyToValue(String(value, place).toLatin1().constData(), &ok);
+        if (!ok) Fail(place, QStringLiteral("unknown value \"%1\"").arg(value.toString()));
+        converted = QVariant(property.metaType(), &key);
+        break;
+      }
+      case DescribedType::Colour:
+        converted = QVariant::fromValue(Color(value, place));
+        break;
+      case DescribedType::Integer:
+        converted = Integer(value, place);
+        break;
+      case DescribedType::Boolean:
+        converted = Boolean(value, place);
+        break;
+      case DescribedType::String:
+        converted = String(value, place);
+        break;
+      case DescribedType::Strings: {
+        if (!value.isArray()) Fail(place, QStringLiteral("expected an array of strings"));
+        QStringList items;
+        for (const QJsonValue& item : value.toArray()) items.append(String(item, place));
+        converted = items;
+        break;
+      }
+      case DescribedType::Control:
+        break;
     }
     property.write(&target, converted);
   }
 
-  void CreateControls(const QJsonValue& controls) {
-    if (controls.isUndefined()) return;
-    if (!controls.isArray()) Fail(QStringLiteral("\"controls\""), QStringLiteral("expected an array"));
-    QSet<QString> names;
-    int position = 0;
-    for (const QJsonValue& entry : controls.toArray()) {
-      QString place = QStringLiteral("controls[%1]").arg(position++);
-      if (!entry.isObject()) Fail(place, QStringLiteral("expected an object"));
-      const QJsonObject object = entry.toObject();
-      CheckKeys(object, {"kind", "name", "properties", "events"}, place);
-      const QString name = RequireString(object, "name", place);
-      place += QStringLiteral(" \"%1\"").arg(name);
-      if (!IsIdentifier(name)) Fail(place, QStringLiteral("a control name must be an identifier"));
-      if (names.contains(name)) Fail(place, QStringLiteral("a second control of this name"));
-      names.insert(name);
-      const QString kind = RequireString(object, "kind", place);
-      TControl* control = CreateControl(kind, &form_);
-      if (!control)
-        Fail(place, QStringLiteral("unknown kind \"%1\"; known kinds: %2").arg(kind, KnownControlKinds()));
-      control->Widget()->setObjectName(name);
-      created_.push_back(
-          {control, ApplyControlProperties(*control, Object(object, "properties", place), place)});
-      control->Loaded();
-      std::vector<EventProperty> offered = control->Events();
-      CollectEvents(Object(object, "events", place), offered, place);
-    }
+  void CreateControl(const ControlDescription& description) {
+    TControl* control = app_shell::CreateControl(description.kind, &form_);
+    control->Widget()->setObjectName(description.name);
+    created_.push_back(
+        {control, ApplyControlProperties(*control, description.properties, description.place)});
+    control->Loaded();
+    CollectEvents(description.events, control->Events(), description.place);
   }
 
   std::optional<int> ApplyControlProperties(TControl& control, const QJsonObject& properties,
                                             const QString& controlPlace) {
     QWidget& widget = *control.Widget();
     QRect geometry = widget.geometry();
-    std::optional<int> tabOrder;
-    bool showHint = true;
-    QString hint;
+    CommonValues common;
     const QStringList appliedLast = control.PropertiesAppliedLast();
     const QStringList namingControls = control.PropertiesNamingControls();
     std::vector<QString> last;
@@ -282,16 +216,8 @@ class Loader {
       const QString place = controlPlace + QStringLiteral(", property \"%1\"").arg(name);
       if (ApplyGeometry(geometry, name, *property, place))
         widget.setGeometry(geometry);
-      else if (name == QLatin1String("TabOrder"))
-        tabOrder = TabOrder(*property, place);
-      else if (name == QLatin1String("Enabled"))
-        widget.setEnabled(Boolean(*property, place));
-      else if (name == QLatin1String("Visible"))
-        widget.setVisible(Boolean(*property, place));
-      else if (name == QLatin1String("ShowHint"))
-        showHint = Boolean(*property, place);
-      else if (name == QLatin1String("Hint"))
-        hint = String(*property, place);
+      else if (const std::optional<CommonProperty> found = FindProperty(CommonProperties(), name))
+        ApplyCommonProperty(*found, widget, *property, place, common);
       else if (appliedLast.contains(name))
         last.push_back(name);
       else if (namingControls.contains(name))
@@ -301,12 +227,33 @@ class Loader {
       else
         ApplyMetaProperty(widget, name, *property, place);
     }
-    widget.setToolTip(showHint ? hint : QString());
+    widget.setToolTip(common.showHint ? common.hint : QString());
     for (const QString& name : last) {
       ApplyMetaProperty(widget, name, properties.value(name),
                         controlPlace + QStringLiteral(", property \"%1\"").arg(name));
     }
-    return tabOrder;
+    return common.tabOrder;
+  }
+
+  void ApplyCommonProperty(CommonProperty property, QWidget& widget, const QJsonValue& value,
+                           const QString& place, CommonValues& values) {
+    switch (property) {
+      case CommonProperty::TabOrder:
+        values.tabOrder = TabOrder(value, place);
+        break;
+      case CommonProperty::Enabled:
+        widget.setEnabled(Boolean(value, place));
+        break;
+      case CommonProperty::Visible:
+        widget.setVisible(Boolean(value, place));
+        break;
+      case CommonProperty::ShowHint:
+        values.showHint = Boolean(value, place);
+        break;
+      case CommonProperty::Hint:
+        values.hint = String(value, place);
+        break;
+    }
   }
 
   void ResolveControlReferences() {
@@ -362,7 +309,8 @@ class Loader {
   }
 
   void Bind(const BoundEvent& event) {
-    const QString place = QStringLiteral("%1: form %2, %3").arg(source_, KindName(form_), event.place);
+    const QString place =
+        QStringLiteral("%1: form %2, %3").arg(reader_.Source(), reader_.FormKind(), event.place);
     if (auto* const* notify = std::get_if<TNotifyEvent*>(&event.target)) {
       **notify = BindNotifyHandler(form_, event.handler, place);
     } else {
@@ -371,7 +319,7 @@ class Loader {
   }
 
   TForm& form_;
-  QString source_;
+  DescriptionReader reader_;
   std::vector<CreatedControl> created_;
   std::vector<BoundEvent> events_;
   std::vector<ControlReference> references_;

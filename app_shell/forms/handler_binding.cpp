@@ -46,7 +46,7 @@ int FindHandler(QObject& form, const QString& handler, const QString& place, con
 }  // namespace
 
 TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const QString& place) {
-  const int index = FindHandler(form, handler, place, "TObject* Sender", FitsNotify);
+  const int index = FindHandler(form, handler, place, kNotifyHandlerParameters, FitsNotify);
   QObject* target = &form;
   return [target, index](TObject* sender) {
     void* arguments[] = {nullptr, &sender};
@@ -55,7 +55,7 @@ TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const QStr
 }
 
 TKeyPressEvent BindKeyPressHandler(QObject& form, const QString& handler, const QString& place) {
-  const int index = FindHandler(form, handler, place, "TObject* Sender, char16_t& Key", FitsKeyPress);
+  const int index = FindHandler(form, handler, place, kKeyPressHandlerParameters, FitsKeyPress);
   QObject* target = &form;
   return [target, index](TObject* sender, char16_t& key) {
     void* arguments[] = {nullptr, &sender, &key};

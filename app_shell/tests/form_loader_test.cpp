@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app_shell/controls/bit_btn.h"
+#include "app_shell/controls/control_kinds.h"
 #include "app_shell/controls/label.h"
 #include "app_shell/controls/list_box.h"
 #include "app_shell/controls/radio_group.h"
@@ -48,13 +49,13 @@ class FormLoaderTest : public QObject {
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(form->Caption(), QStringLiteral("Все виды"));
     QCOMPARE(form->calls, QStringList{QStringLiteral("FormCreate(Form1)")});
-    const QStringList kinds{"TLabel",     "TRadioGroup", "TPanel",    "TBitBtn", "TListBox",
-                            "TScrollBar", "TImage",      "TCheckBox", "TButton"};
     QStringList built;
     for (QObject* child : form->children()) {
       if (child->isWidgetType() && !built.contains(KindName(*child))) built.append(KindName(*child));
     }
-    for (const QString& kind : kinds) QVERIFY2(built.contains(kind), qPrintable(kind));
+    // The fixture holds every registered kind.
+    for (const ControlKind& kind : ControlKinds())
+      QVERIFY2(built.contains(QLatin1String(kind.name)), kind.name);
   }
 
   void propertiesReachTheControls() {

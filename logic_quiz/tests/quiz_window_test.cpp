@@ -11,6 +11,15 @@ using app_shell::testing::Click;
 using app_shell::testing::ModalBoxes;
 using logic_quiz::TForm1;
 
+namespace {
+
+// The texts as the quiz logic gives them (its test holds the words).
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString Grade(int score) { return Text(*logic_quiz::GradeFor(static_cast<std::uint8_t>(score))); }
+const QString kEndMessage = Text(logic_quiz::kEndMessage);
+
+}  // namespace
+
 class QuizWindowTest : public QObject {
   Q_OBJECT
 
@@ -67,13 +76,13 @@ class QuizWindowTest : public QObject {
     QVERIFY(boxes.Seen().empty());
     Pick(5, 2);
     QCOMPARE(boxes.Seen().size(), size_t(1));
-    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Конец Теста"));
+    QCOMPARE(boxes.Seen()[0].text, kEndMessage);
     QCOMPARE(boxes.Seen()[0].title, QStringLiteral("logic_quiz_window_test"));
-    QCOMPARE(panelWhileOpen, QStringLiteral("Отлично"));
+    QCOMPARE(panelWhileOpen, Grade(5));
     QCOMPARE(form->QuizScore(), 5);
     // The box closed, the window is as it was.
     QCOMPARE(form->RadioGroup5->ItemIndex(), 2);
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    QCOMPARE(form->Panel1->Caption(), Grade(5));
   }
 
   void changingAnswersRegrades() {
@@ -82,18 +91,18 @@ class QuizWindowTest : public QObject {
     Pick(2, 0);
     Pick(2, 2);  // counted once
     Pick(5, 0);
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Плохо"));
+    QCOMPARE(form->Panel1->Caption(), Grade(1));
     Pick(1, 0);
     Pick(3, 1);
     Pick(4, 3);
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Плохо"));  // only question 5 grades
+    QCOMPARE(form->Panel1->Caption(), Grade(1));  // only question 5 grades
     Pick(5, 2);
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    QCOMPARE(form->Panel1->Caption(), Grade(5));
     Pick(5, 2);  // the selected item again: nothing
     QCOMPARE(boxes.Seen().size(), size_t(2));
     Pick(4, 0);
     Pick(5, 1);
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Удовлетворительно"));
+    QCOMPARE(form->Panel1->Caption(), Grade(3));
     QCOMPARE(boxes.Seen().size(), size_t(3));
   }
 
@@ -115,15 +124,15 @@ class QuizWindowTest : public QObject {
     QVERIFY(boxes.Seen().empty());
     key(Qt::Key_Tab);
     key(Qt::Key_Right);  // question 5: the second, wrong, graded at once
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Хорошо"));
+    QCOMPARE(form->Panel1->Caption(), Grade(4));
     // Once the end message has closed, the desktop activates the window again, and the focus is back on
     // the answer.
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(1));
     key(Qt::Key_Right);  // the third, right
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    QCOMPARE(form->Panel1->Caption(), Grade(5));
     QCOMPARE(boxes.Seen().size(), size_t(2));
-    QCOMPARE(boxes.Seen()[1].text, QStringLiteral("Конец Теста"));
+    QCOMPARE(boxes.Seen()[1].text, kEndMessage);
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(2));
     // Answered groups are reached at their answers, the panel is passed over.
@@ -148,8 +157,8 @@ class QuizWindowTest : public QObject {
       QTRY_COMPARE(Group(question)->ItemIndex(), key[question - 1]);
     }
     QTRY_COMPARE(boxes.Seen().size(), size_t(1));
-    QCOMPARE(boxes.Seen()[0].text, QStringLiteral("Конец Теста"));
-    QCOMPARE(form->Panel1->Caption(), QStringLiteral("Отлично"));
+    QCOMPARE(boxes.Seen()[0].text, kEndMessage);
+    QCOMPARE(form->Panel1->Caption(), Grade(5));
     // The selected item again, by either action: nothing.
     QAccessibleInterface* selected = QAccessible::queryAccessibleInterface(form->RadioGroup5->Item(2));
     selected->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

@@ -12,6 +12,11 @@ namespace {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
+// The words of a priced order around its total as written; the window's tests take them from the logic.
+QString Ordered(const char* total) {
+  return QStringLiteral("Вы заказали на %1 руб.").arg(QLatin1String(total));
+}
+
 }  // namespace
 
 class MenuPricesTest : public QObject {
@@ -35,20 +40,20 @@ class MenuPricesTest : public QObject {
         << QList<bool>{true, false, false} << QList<int>{-1, -1, -1} << "." << 0.0 << nothing;
     QTest::newRow("all ticked, no dish")
         << QList<bool>{true, true, true} << QList<int>{-1, -1, -1} << "." << 0.0 << nothing;
-    QTest::newRow("first dish of each") << QList<bool>{true, true, true} << QList<int>{0, 0, 0} << "."
-                                        << 26.55 << "Вы заказали на 26.55 руб.";
+    QTest::newRow("first dish of each")
+        << QList<bool>{true, true, true} << QList<int>{0, 0, 0} << "." << 26.55 << Ordered("26.55");
     QTest::newRow("only course 2 at index 2")
-        << QList<bool>{false, true, false} << QList<int>{0, 2, 0} << "." << 3.5 << "Вы заказали на 3.5 руб.";
+        << QList<bool>{false, true, false} << QList<int>{0, 2, 0} << "." << 3.5 << Ordered("3.5");
     QTest::newRow("courses 1 and 3 at index 2")
-        << QList<bool>{true, false, true} << QList<int>{2, 2, 2} << "." << 10.0 << "Вы заказали на 10 руб.";
+        << QList<bool>{true, false, true} << QList<int>{2, 2, 2} << "." << 10.0 << Ordered("10");
     QTest::newRow("the dearest order")
-        << QList<bool>{true, true, true} << QList<int>{2, 0, 0} << "." << 28.0 << "Вы заказали на 28 руб.";
+        << QList<bool>{true, true, true} << QList<int>{2, 0, 0} << "." << 28.0 << Ordered("28");
     QTest::newRow("indexes off the menu count 0")
-        << QList<bool>{true, true, true} << QList<int>{3, -2, 1} << "." << 3.0 << "Вы заказали на 3 руб.";
-    QTest::newRow("comma: first dish of each") << QList<bool>{true, true, true} << QList<int>{0, 0, 0} << ","
-                                               << 26.55 << "Вы заказали на 26,55 руб.";
+        << QList<bool>{true, true, true} << QList<int>{3, -2, 1} << "." << 3.0 << Ordered("3");
+    QTest::newRow("comma: first dish of each")
+        << QList<bool>{true, true, true} << QList<int>{0, 0, 0} << "," << 26.55 << Ordered("26,55");
     QTest::newRow("comma: a whole number has no separator")
-        << QList<bool>{true, false, true} << QList<int>{2, -1, 2} << "," << 10.0 << "Вы заказали на 10 руб.";
+        << QList<bool>{true, false, true} << QList<int>{2, -1, 2} << "," << 10.0 << Ordered("10");
     QTest::newRow("comma: nothing ordered")
         << QList<bool>{true, false, false} << QList<int>{-1, -1, -1} << "," << 0.0 << nothing;
   }
@@ -70,15 +75,15 @@ class MenuPricesTest : public QObject {
     QTest::addColumn<int>("dish");
     QTest::addColumn<double>("price");
     QTest::addColumn<QString>("text");
-    QTest::newRow("soup with dumplings") << 1 << 0 << 3.55 << "Вы заказали на 3.55 руб.";
-    QTest::newRow("pea soup") << 1 << 1 << 3.25 << "Вы заказали на 3.25 руб.";
-    QTest::newRow("borscht") << 1 << 2 << 5.0 << "Вы заказали на 5 руб.";
-    QTest::newRow("potatoes") << 2 << 0 << 15.0 << "Вы заказали на 15 руб.";
-    QTest::newRow("vermicelli") << 2 << 1 << 5.0 << "Вы заказали на 5 руб.";
-    QTest::newRow("buckwheat") << 2 << 2 << 3.5 << "Вы заказали на 3.5 руб.";
-    QTest::newRow("juice") << 3 << 0 << 8.0 << "Вы заказали на 8 руб.";
-    QTest::newRow("cherry kissel") << 3 << 1 << 3.0 << "Вы заказали на 3 руб.";
-    QTest::newRow("tea") << 3 << 2 << 5.0 << "Вы заказали на 5 руб.";
+    QTest::newRow("soup with dumplings") << 1 << 0 << 3.55 << Ordered("3.55");
+    QTest::newRow("pea soup") << 1 << 1 << 3.25 << Ordered("3.25");
+    QTest::newRow("borscht") << 1 << 2 << 5.0 << Ordered("5");
+    QTest::newRow("potatoes") << 2 << 0 << 15.0 << Ordered("15");
+    QTest::newRow("vermicelli") << 2 << 1 << 5.0 << Ordered("5");
+    QTest::newRow("buckwheat") << 2 << 2 << 3.5 << Ordered("3.5");
+    QTest::newRow("juice") << 3 << 0 << 8.0 << Ordered("8");
+    QTest::newRow("cherry kissel") << 3 << 1 << 3.0 << Ordered("3");
+    QTest::newRow("tea") << 3 << 2 << 5.0 << Ordered("5");
   }
   void eachDish() {
     QFETCH(int, course);

@@ -17,12 +17,13 @@ namespace {
 // One dish picked: course 1..3 (x) and item index (y).
 using Picks = QList<QPoint>;
 
-const QString kNothing = QStringLiteral("Вы ничего не заказали...");
+// The result text for a total, as the pricing logic words it (its test holds the words).
+QString Ordered(double total) { return QString::fromStdString(restaurant_order::OrderText(total)); }
 
-// The text with "%s" standing for the locale's decimal separator.
-QString Localised(QString text) {
-  return text.replace(QStringLiteral("%s"), qEnvironmentVariable("EXPECTED_SEPARATOR", QStringLiteral(".")));
-}
+const QString kNothing = Ordered(0);
+
+// The locale's decimal separator, which the window's totals must show.
+QString Separator() { return qEnvironmentVariable("EXPECTED_SEPARATOR", QStringLiteral(".")); }
 
 }  // namespace
 
@@ -91,27 +92,25 @@ class OrderWindowTest : public QObject {
   void orders_data() {
     QTest::addColumn<QList<int>>("toggled");  // courses whose box is clicked, before the picks
     QTest::addColumn<Picks>("picks");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("pressed at once") << QList<int>{} << Picks{} << kNothing;
-    QTest::newRow("ticked, no dish") << QList<int>{1, 3} << Picks{} << kNothing;
-    QTest::newRow("course 2, first dish") << QList<int>{2} << Picks{{2, 0}} << "Вы заказали на 15 руб.";
-    QTest::newRow("first dish of each")
-        << QList<int>{1, 2, 3} << Picks{{1, 0}, {2, 0}, {3, 0}} << "Вы заказали на 26%s55 руб.";
-    QTest::newRow("the last pick of a course counts")
-        << QList<int>{2} << Picks{{2, 0}, {2, 2}} << "Вы заказали на 3%s5 руб.";
-    QTest::newRow("courses 1 and 3 at index 2")
-        << QList<int>{1, 3} << Picks{{1, 2}, {3, 2}} << "Вы заказали на 10 руб.";
-    QTest::newRow("a greyed course's pick is lost")
-        << QList<int>{1} << Picks{{1, 1}, {3, 0}} << "Вы заказали на 3%s25 руб.";
+    QTest::addColumn<double>("total");
+    QTest::newRow("pressed at once") << QList<int>{} << Picks{} << 0.0;
+    QTest::newRow("ticked, no dish") << QList<int>{1, 3} << Picks{} << 0.0;
+    QTest::newRow("course 2, first dish") << QList<int>{2} << Picks{{2, 0}} << 15.0;
+    QTest::newRow("first dish of each") << QList<int>{1, 2, 3} << Picks{{1, 0}, {2, 0}, {3, 0}} << 26.55;
+    QTest::newRow("the last pick of a course counts") << QList<int>{2} << Picks{{2, 0}, {2, 2}} << 3.5;
+    QTest::newRow("courses 1 and 3 at index 2") << QList<int>{1, 3} << Picks{{1, 2}, {3, 2}} << 10.0;
+    QTest::newRow("a greyed course's pick is lost") << QList<int>{1} << Picks{{1, 1}, {3, 0}} << 3.25;
   }
   void orders() {
     QFETCH(QList<int>, toggled);
     QFETCH(Picks, picks);
-    QFETCH(QString, text);
+    QFETCH(double, total);
     for (int course : toggled) Toggle(course);
     for (const QPoint& pick : picks) Pick(pick.x(), pick.y());
     Press();
-    QCOMPARE(form->Label2->Caption(), Localised(text));
+    QCOMPARE(form->Label2->Caption(), Ordered(total));
+    if (total != int(total))
+      QVERIFY2(form->Label2->Caption().contains(Separator()), "not the locale's separator");
     // The label grows with its text.
     QVERIFY(form->Label2->width() >= form->Label2->fontMetrics().horizontalAdvance(form->Label2->Caption()));
   }
@@ -120,32 +119,32 @@ class OrderWindowTest : public QObject {
     Toggle(2);
     Pick(2, 0);
     Press();
-    QCOMPARE(form->Label2->Caption(), QStringLiteral("Вы заказали на 15 руб."));
+    QCOMPARE(form->Label2->Caption(), Ordered(15));
     Toggle(2);
     QVERIFY(!form->RadioGroup2->isEnabled());
     QCOMPARE(form->RadioGroup2->ItemIndex(), 0);
     QVERIFY(form->RadioGroup2->Item(0)->isChecked());
-    QCOMPARE(form->Label2->Caption(), QStringLiteral("Вы заказали на 15 руб."));  // until pressed
+    QCOMPARE(form->Label2->Caption(), Ordered(15));  // until pressed
     Press();
     QCOMPARE(form->Label2->Caption(), kNothing);
     Toggle(2);  // ticked again, the kept dish counts again
     QVERIFY(form->RadioGroup2->isEnabled());
     Press();
-    QCOMPARE(form->Label2->Caption(), QStringLiteral("Вы заказали на 15 руб."));
+    QCOMPARE(form->Label2->Caption(), Ordered(15));
   }
 
   void labelKeepsTheLastResultUntilPressed() {
     Toggle(1);
     Pick(1, 0);
     Press();
-    const QString first = Localised(QStringLiteral("Вы заказали на 3%s55 руб."));
+    const QString first = Ordered(3.55);
     QCOMPARE(form->Label2->Caption(), first);
     Pick(1, 2);
     Toggle(3);
     Pick(3, 0);
     QCOMPARE(form->Label2->Caption(), first);
     Press();
-    QCOMPARE(form->Label2->Caption(), QStringLiteral("Вы заказали на 13 руб."));
+    QCOMPARE(form->Label2->Caption(), Ordered(13));
   }
 
   void spaceTicksAndEnterPressesTheFocusedButton() {
@@ -209,7 +208,7 @@ class OrderWindowTest : public QObject {
     for (int i = 0; i < 4; ++i) key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form->Button1);
     key(Qt::Key_Return);
-    QCOMPARE(form->Label2->Caption(), Localised(QStringLiteral("Вы заказали на 3%s25 руб.")));
+    QCOMPARE(form->Label2->Caption(), Ordered(3.25));
   }
 };
 

@@ -17,6 +17,7 @@
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "season_pictures/form1.h"
+#include "season_pictures/season_table.h"
 
 using app_shell::testing::AccessibleEvents;
 using app_shell::testing::Click;
@@ -25,8 +26,13 @@ using season_pictures::TForm1;
 
 namespace {
 
-const QStringList kFiles{"зима.bmp", "Весна.bmp", "Лето.bmp", "Осень.bmp"};
-const QString kWinter = QStringLiteral("ris/зима.bmp");
+// The season's picture file as the season table names it (its test holds the names).
+QString PicturePath(int season) {
+  const std::string_view path = season_pictures::kPicturePaths[static_cast<std::size_t>(season)];
+  return QString::fromUtf8(path.data(), qsizetype(path.size()));
+}
+
+const QString kWinter = PicturePath(0);
 const QSize kBoxSize(393, 257);
 
 // Every pixel tells where it is and which season it stands for, so that a grab shows whether the picture
@@ -157,7 +163,7 @@ class SeasonWindowTest : public QObject {
 
   bool PutAllSeasons() {
     for (int season = 0; season < 4; ++season)
-      if (!PutPicture("ris/" + kFiles[season], season)) return false;
+      if (!PutPicture(PicturePath(season), season)) return false;
     return true;
   }
 
@@ -202,7 +208,7 @@ class SeasonWindowTest : public QObject {
   }
 
   void firstSeasonPickedBySpace() {
-    QVERIFY(PutPicture("ris/" + kFiles[0], 0));
+    QVERIFY(PutPicture(PicturePath(0), 0));
     QTest::qWait(20);
     QCOMPARE(Shown(), blank);  // the focus alone loads nothing
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -223,7 +229,7 @@ class SeasonWindowTest : public QObject {
     // Larger than the box (clipped), smaller (the rest of the box stays empty), as large, narrower.
     const QList<QSize> sizes{{500, 300}, {120, 80}, kBoxSize, {200, 257}};
     for (int season = 0; season < 4; ++season)
-      QVERIFY(PutPicture("ris/" + kFiles[season], season, sizes[season]));
+      QVERIFY(PutPicture(PicturePath(season), season, sizes[season]));
     QVERIFY(PutPicture("ris/Весна .bmp", 3));  // the item's text with its space names no file
     ModalBoxes boxes;
     for (int season : {0, 1, 2, 3, 0}) {
@@ -323,7 +329,7 @@ class SeasonWindowTest : public QObject {
   void aFailedLoadAnnouncesThatThePictureStayed() {
     QFETCH(bool, winterShown);
     QFETCH(QString, announced);
-    QVERIFY(PutPicture("ris/" + kFiles[0], 0));
+    QVERIFY(PutPicture(PicturePath(0), 0));
     if (winterShown) Pick(0);
     QTest::qWait(20);
     AccessibleEvents events;
@@ -347,7 +353,7 @@ class SeasonWindowTest : public QObject {
     QStringList expected;
     for (int season = 0; season < 4; ++season) {
       Pick(season);
-      expected.append(CannotOpen("ris/" + kFiles[season], SystemReason(ENOENT)));
+      expected.append(CannotOpen(PicturePath(season), SystemReason(ENOENT)));
     }
     QStringList reported;
     for (const auto& box : boxes.Seen()) reported.append(box.text);

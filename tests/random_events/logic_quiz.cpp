@@ -1,6 +1,7 @@
 // logic_quiz under random events: the score counts the keyed answers now selected; the panel reads
 // "Panel1" until question 5 is answered, then a grade; each change of answer 5 puts the grade of the score
-// on the panel and shows "Конец Теста", and nothing else opens a box or changes the panel.
+// on the panel and shows the end message, and nothing else opens a box or changes the panel. The texts are
+// the quiz logic's.
 
 #include <array>
 
@@ -11,7 +12,7 @@ namespace random_events {
 
 namespace {
 
-const QString kGrades[] = {"Плохо", "Плохо", "Плохо", "Удовлетворительно", "Хорошо", "Отлично"};
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 class QuizRun : public FormRun<logic_quiz::TForm1> {
  public:
@@ -30,9 +31,9 @@ class QuizRun : public FormRun<logic_quiz::TForm1> {
     const bool answer5Changed = form->RadioGroup5->ItemIndex() != answer5_;
     answer5_ = form->RadioGroup5->ItemIndex();
     if (answer5Changed) {
-      if (panel != kGrades[keyed])
+      if (panel != Text(*logic_quiz::GradeFor(static_cast<std::uint8_t>(keyed))))
         return QStringLiteral("answer 5 changed, the panel reads \"%1\"").arg(panel);
-      if (boxes.size() != 1 || boxes[0].text != QStringLiteral("Конец Теста"))
+      if (boxes.size() != 1 || boxes[0].text != Text(logic_quiz::kEndMessage))
         return QStringLiteral("answer 5 changed and %1 boxes opened").arg(boxes.size());
     } else {
       if (panel != panel_)

@@ -1,11 +1,10 @@
 // restaurant_order under random events: a course's dishes are selectable exactly while its box is ticked
-// and a greyed group keeps its dish; the result label is empty, "Вы ничего не заказали..." or "Вы заказали
-// на " a total that the menu can make " руб.", and changes only to the result of the choices shown then.
+// and a greyed group keeps its dish; the result label is empty or the pricing logic's text for a total that
+// the menu can make, and changes only to the result of the choices shown then.
 
 #include <array>
 #include <set>
 
-#include "app_shell/core/number_text.h"
 #include "restaurant_order/form1.h"
 #include "restaurant_order/menu_prices.h"
 #include "tests/random_events/random_run.h"
@@ -17,10 +16,7 @@ namespace {
 using restaurant_order::kCourseCount;
 using restaurant_order::kMenu;
 
-QString ResultText(double total) {
-  if (total == 0) return QStringLiteral("Вы ничего не заказали...");
-  return QStringLiteral("Вы заказали на %1 руб.").arg(QString::fromStdString(app_shell::FloatToStr(total)));
-}
+QString ResultText(double total) { return QString::fromStdString(restaurant_order::OrderText(total)); }
 
 // Every result text: for each course nothing or one of its dishes, added first to third.
 std::set<QString> MakeableResults() {

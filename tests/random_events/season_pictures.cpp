@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "season_pictures/form1.h"
+#include "season_pictures/season_table.h"
 #include "tests/random_events/random_run.h"
 
 namespace random_events {
@@ -23,19 +24,24 @@ QImage Painting(QSize size, QRgb sky, QRgb ground) {
   return image;
 }
 
+QString PicturePath(int season) {
+  const std::string_view path = season_pictures::kPicturePaths[static_cast<std::size_t>(season)];
+  return QString::fromUtf8(path.data(), qsizetype(path.size()));
+}
+
 class SeasonRun : public FormRun<season_pictures::TForm1> {
  public:
   SeasonRun() : startDirectory_(QDir::currentPath()) {
     QDir::setCurrent(workDirectory_.path());
     QDir().mkdir(QStringLiteral("ris"));
-    Painting({120, 80}, qRgb(150, 200, 255), qRgb(40, 180, 40)).save(QStringLiteral("ris/Весна.bmp"), "BMP");
-    Painting({200, 300}, qRgb(90, 160, 250), qRgb(220, 200, 60)).save(QStringLiteral("ris/Лето.bmp"), "BMP");
-    Painting({50, 40}, qRgb(220, 220, 230), qRgb(255, 255, 255)).save(QStringLiteral("ris/зима.bmp"), "BMP");
-    QFile::resize(QStringLiteral("ris/зима.bmp"), QFileInfo(QStringLiteral("ris/зима.bmp")).size() - 100);
-    spring_ = QImage(QStringLiteral("ris/Весна.bmp"), "BMP");
-    summer_ = QImage(QStringLiteral("ris/Лето.bmp"), "BMP");
+    Painting({120, 80}, qRgb(150, 200, 255), qRgb(40, 180, 40)).save(PicturePath(1), "BMP");
+    Painting({200, 300}, qRgb(90, 160, 250), qRgb(220, 200, 60)).save(PicturePath(2), "BMP");
+    Painting({50, 40}, qRgb(220, 220, 230), qRgb(255, 255, 255)).save(PicturePath(0), "BMP");
+    QFile::resize(PicturePath(0), QFileInfo(PicturePath(0)).size() - 100);
+    spring_ = QImage(PicturePath(1), "BMP");
+    summer_ = QImage(PicturePath(2), "BMP");
     autumnReport_ = QStringLiteral("Cannot open file \"%1\". %2.")
-                        .arg(QDir::current().absoluteFilePath(QStringLiteral("ris/Осень.bmp")),
+                        .arg(QDir::current().absoluteFilePath(PicturePath(3)),
                              QString::fromLocal8Bit(std::strerror(ENOENT)));
   }
   ~SeasonRun() override { QDir::setCurrent(startDirectory_); }

@@ -1,14 +1,18 @@
-// units_match under random events: the verdict label reads "Label4" until the first answer, then "Верно!"
-// or "Ошибка!"; each answer counts once, up to four; the end message comes with the fourth answer, once, with
-// the score of the right answers; "Label3" never changes.
+// units_match under random events: the verdict label reads "Label4" until the first answer, then the matching
+// logic's verdict; each answer counts once, up to four; the logic's end message comes with the fourth answer,
+// once, with the score of the right answers; "Label3" never changes.
 
-#include "app_shell/core/number_text.h"
 #include "tests/random_events/random_run.h"
 #include "units_match/form1.h"
 
 namespace random_events {
 
 namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+const QString kRight = Text(units_match::kRightVerdict);
+const QString kWrong = Text(units_match::kWrongVerdict);
 
 class MatchingRun : public FormRun<units_match::TForm1> {
  public:
@@ -30,12 +34,11 @@ class MatchingRun : public FormRun<units_match::TForm1> {
     if (matching.ExpectedUnit() > 3) return QStringLiteral("ExpectedUnit is %1").arg(matching.ExpectedUnit());
 
     const QString verdict = form->Label4->Caption();
-    if (verdict != QStringLiteral("Label4") && verdict != QStringLiteral("Верно!") &&
-        verdict != QStringLiteral("Ошибка!"))
+    if (verdict != QStringLiteral("Label4") && verdict != kRight && verdict != kWrong)
       return QStringLiteral("the verdict label reads \"%1\"").arg(verdict);
     if ((verdict == QStringLiteral("Label4")) != (answers == 0))
       return QStringLiteral("the verdict label reads \"%1\" after %2 answers").arg(verdict).arg(answers);
-    if (answers > answers_ && (verdict == QStringLiteral("Верно!")) != (right > right_))
+    if (answers > answers_ && (verdict == kRight) != (right > right_))
       return QStringLiteral("the verdict \"%1\" counted %2 right").arg(verdict).arg(right - right_);
     if (form->Label3->Caption() != QStringLiteral("Label3"))
       return QStringLiteral("Label3 reads \"%1\"").arg(form->Label3->Caption());
@@ -44,9 +47,7 @@ class MatchingRun : public FormRun<units_match::TForm1> {
     answers_ = answers;
     right_ = right;
     if (!ended) return boxes.empty() ? QString() : QStringLiteral("a box \"%1\" opened").arg(boxes[0].text);
-    const QString message = QStringLiteral("Тест окончен. Баллы: %1Правильных ответов: %2)")
-                                .arg(QString::fromStdString(app_shell::FloatToStr(right * 5 / 4.0)))
-                                .arg(right);
+    const QString message = QString::fromStdString(units_match::EndMessageFor(right, 4));
     if (boxes.size() != 1 || boxes[0].text != message)
       return QStringLiteral("the fourth answer opened %1 boxes, the first \"%2\"")
           .arg(boxes.size())

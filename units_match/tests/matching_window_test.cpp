@@ -13,11 +13,17 @@ using units_match::TForm1;
 
 namespace {
 
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
 QStringList Texts(const auto& items) {
   QStringList texts;
-  for (std::string_view item : items) texts.append(QString::fromUtf8(item.data(), item.size()));
+  for (std::string_view item : items) texts.append(Text(item));
   return texts;
 }
+
+// The verdicts as the matching logic words them (its test holds the words).
+const QString kRight = Text(units_match::kRightVerdict);
+const QString kWrong = Text(units_match::kWrongVerdict);
 
 void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 
@@ -73,7 +79,6 @@ class MatchingWindowTest : public QObject {
     QCOMPARE(form->Caption(), QStringLiteral("Form1"));
     QCOMPARE(form->ListBox1->Items(), Texts(units_match::kUnits));
     QCOMPARE(form->ListBox2->Items(), Texts(units_match::kQuantities));
-    QCOMPARE(form->ListBox1->Items(), QStringList({"Ватт", "Ом", "Вольт", "Ампер"}));
     QCOMPARE(form->ListBox1->ItemIndex(), -1);
     QCOMPARE(form->ListBox2->ItemIndex(), -1);
     QCOMPARE(form->Label1->Caption(), QStringLiteral("Физическая величина"));
@@ -109,7 +114,7 @@ class MatchingWindowTest : public QObject {
   void onePassByKeyboard() {
     ModalBoxes boxes;
     Answer(2, 0);  // "Вольт", "Напряжение"
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Верно!"));
+    QCOMPARE(form->Label4->Caption(), kRight);
     QCOMPARE(form->ListBox2->ItemIndex(), -1);
     QCOMPARE(QApplication::focusWidget(), form->ListBox1);
     QCOMPARE(form->ListBox1->ItemIndex(), 2);  // the unit list keeps its selection
@@ -120,24 +125,20 @@ class MatchingWindowTest : public QObject {
     Key(Qt::Key_Down);
     QCOMPARE(form->ListBox2->ItemIndex(), 1);
     Key(Qt::Key_Return);
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Ошибка!"));
+    QCOMPARE(form->Label4->Caption(), kWrong);
     QCOMPARE(int(form->Matching().RightAnswers()), 1);
     QVERIFY(boxes.Seen().empty());
   }
 
   void wholeTestEndsWithTheScore_data() {
     QTest::addColumn<QList<QPoint>>("answers");  // (unit, quantity)
-    QTest::addColumn<QString>("score");
     QTest::addColumn<int>("right");
-    QTest::newRow("all right") << QList<QPoint>{{2, 0}, {1, 1}, {3, 2}, {0, 3}} << "5" << 4;
-    QTest::newRow("three right") << QList<QPoint>{{2, 0}, {1, 1}, {3, 2}, {1, 3}} << "3" + Separator() + "75"
-                                 << 3;
-    QTest::newRow("one right") << QList<QPoint>{{0, 0}, {1, 1}, {0, 2}, {3, 3}} << "1" + Separator() + "25"
-                               << 1;
+    QTest::newRow("all right") << QList<QPoint>{{2, 0}, {1, 1}, {3, 2}, {0, 3}} << 4;
+    QTest::newRow("three right") << QList<QPoint>{{2, 0}, {1, 1}, {3, 2}, {1, 3}} << 3;
+    QTest::newRow("one right") << QList<QPoint>{{0, 0}, {1, 1}, {0, 2}, {3, 3}} << 1;
   }
   void wholeTestEndsWithTheScore() {
     QFETCH(QList<QPoint>, answers);
-    QFETCH(QString, score);
     QFETCH(int, right);
     ModalBoxes boxes;
     QString verdictWhileOpen;
@@ -151,8 +152,10 @@ class MatchingWindowTest : public QObject {
       Answer(answer.x(), answer.y());
     }
     QCOMPARE(boxes.Seen().size(), size_t(1));
-    QCOMPARE(boxes.Seen()[0].text,
-             "Тест окончен. Баллы: " + score + "Правильных ответов: " + QString::number(right) + ")");
+    QCOMPARE(boxes.Seen()[0].text, QString::fromStdString(units_match::EndMessageFor(right, 4)));
+    // A score with a fraction shows the locale's separator.
+    if (right % 4 != 0)
+      QVERIFY2(boxes.Seen()[0].text.contains(Separator()), qPrintable(boxes.Seen()[0].text));
     QCOMPARE(boxes.Seen()[0].title, QStringLiteral("units_match_window_test"));
     // The handler waited on the box: the verdict was up and the quantity still selected.
     QCOMPARE(verdictWhileOpen, form->Label4->Caption());
@@ -165,14 +168,14 @@ class MatchingWindowTest : public QObject {
 
     // A fifth answer is judged, but the test has ended.
     Answer(3, 2);
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Верно!"));
+    QCOMPARE(form->Label4->Caption(), kRight);
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(int(form->Matching().RightAnswers()), right);
   }
 
   void letterInTheUnitListMovesTheFocusWithoutRecording() {
     Answer(0, 3);  // "Ватт", "Мощность"
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Верно!"));
+    QCOMPARE(form->Label4->Caption(), kRight);
     Key(Qt::Key_Down);  // "Ом", not confirmed
     app_shell::testing::TypeCharacter(QApplication::focusWidget(), QChar(u'А'));
     QCOMPARE(QApplication::focusWidget(), form->ListBox2);
@@ -180,7 +183,7 @@ class MatchingWindowTest : public QObject {
     QCOMPARE(int(form->Matching().ChosenUnit()), 0);
     Key(Qt::Key_End);  // "Мощность" again
     Key(Qt::Key_Return);
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Верно!"));
+    QCOMPARE(form->Label4->Caption(), kRight);
     QCOMPARE(int(form->Matching().RightAnswers()), 2);
   }
 
@@ -194,18 +197,18 @@ class MatchingWindowTest : public QObject {
     QCOMPARE(form->Label4->Caption(), QStringLiteral("Label4"));
     QCOMPARE(int(form->Matching().AnswersGiven()), 0);
     Key(Qt::Key_Return);
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Верно!"));
+    QCOMPARE(form->Label4->Caption(), kRight);
   }
 
   void blankAnswerIsWrongAndTheVerdictIsNeverClipped() {
     Key(Qt::Key_Return);  // no unit selected
     Key(Qt::Key_Return);  // no quantity selected
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Ошибка!"));
+    QCOMPARE(form->Label4->Caption(), kWrong);
     QCOMPARE(int(form->Matching().AnswersGiven()), 1);
     VerifyVerdictFits();
     QVERIFY(form->Label4->width() > 32);  // wider than its box in the description
     Answer(1, 1);
-    QCOMPARE(form->Label4->Caption(), QStringLiteral("Верно!"));
+    QCOMPARE(form->Label4->Caption(), kRight);
     VerifyVerdictFits();
     QCOMPARE(form->Label3->Caption(), QStringLiteral("Label3"));
   }

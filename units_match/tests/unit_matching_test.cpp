@@ -56,6 +56,13 @@ class UnitMatchingTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The unit list's items as the pupil reads them; the window's test takes them from the logic.
+  void unitTexts() {
+    QStringList units;
+    for (std::string_view unit : kUnits) units.append(QString::fromUtf8(unit.data(), qsizetype(unit.size())));
+    QCOMPARE(units, QStringList({"Ватт", "Ом", "Вольт", "Ампер"}));
+  }
+
   void keySequences_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("verdicts");
