@@ -1,10 +1,12 @@
+# The names of a list of lists/ (lists/README.md): its lines but the comments.
+read_list = $(shell grep -v '^\#' lists/$(1))
 # The two commands of the README: `make run [PROGRAM=name]` and `make test`.
-PROGRAMS := logic_quiz restaurant_order color_mixer units_match season_pictures shape_painter
+PROGRAMS := $(call read_list,programs)
 PROGRAM ?= logic_quiz
 # The X11 window managers the checks and the gallery's desktop pictures run under.
-X11_DESKTOPS := openbox xfwm4 metacity mutter
+X11_DESKTOPS := $(call read_list,x11_desktops)
 # The Wayland desktops of scripts/with-wayland-session: the end messages of logic_quiz and units_match on each.
-WAYLAND_SESSIONS := gnome kde
+WAYLAND_SESSIONS := $(call read_list,wayland_sessions)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 

@@ -58,6 +58,7 @@ function(add_shell_program)
   add_executable(${ARG_NAME} main.cpp)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_NAME}_form)
   target_compile_definitions(${ARG_NAME} PRIVATE DESKTOP_FILE_NAME="${ARG_ID}")
+  set_target_properties(${ARG_NAME} PROPERTIES DESKTOP_ID ${ARG_ID})
   add_desktop_integration(PROGRAM ${ARG_NAME} ID ${ARG_ID})
 endfunction()
 

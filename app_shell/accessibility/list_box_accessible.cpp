@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app_shell/accessibility/leaf_accessible.h"
+#include "app_shell/announcements/leaf_accessible.h"
 
 namespace app_shell {
 

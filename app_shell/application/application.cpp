@@ -3,21 +3,18 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
+#include <utility>
 
 #include "app_shell/accessibility/accessible_interfaces.h"
-#include "app_shell/application/application_title.h"
 #include "app_shell/core/character_type.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
 #include "app_shell/desktop/shell_style.h"
+#include "app_shell/dialogs/application_title.h"
 
 namespace app_shell {
 
 TApplication Application;
-
-namespace {
-QApplication* applicationKeptToTheEnd = nullptr;
-}  // namespace
 
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
@@ -61,17 +58,7 @@ int TApplication::Run() {
   mainForm_->show();
   const int exitCode = QApplication::exec();
   mainForm_.reset();
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-    // Qt 6.4's Wayland client can hang for good while it takes its connection down: the application's
-    // destructor waits for Qt's event thread, which waits in wl_display_read_events for a reader that
-    // never comes. The program ends without that teardown (its windows are gone already); the compositor
-    // closes the connection when the process ends. Held here, the object stays reachable to the end. Kept
-    // for Qt 6.8 (Debian 13) as well: it was not seen to hang there, but nor was 6.4 in as many runs of the
-    // Wayland checks under load, so those runs cannot tell that it no longer does.
-    applicationKeptToTheEnd = qt_.release();
-    return exitCode;
-  }
-  qt_.reset();
+  DisconnectFromDesktop(std::move(qt_));
   return exitCode;
 }
 

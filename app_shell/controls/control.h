@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "app_shell/forms/events.h"
+#include "app_shell/controls/events.h"
 
 namespace app_shell {
 

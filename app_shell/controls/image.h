@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "app_shell/accessibility/announcer.h"
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/controls/control.h"
 #include "app_shell/graphics/picture.h"
 

@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-#include "app_shell/accessibility/input_settling.h"
+#include "app_shell/announcements/input_settling.h"
 
 namespace app_shell {
 

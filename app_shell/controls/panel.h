@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "app_shell/accessibility/announcer.h"
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/controls/control.h"
 #include "app_shell/desktop/qt_colors.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/desktop/platform_choice.h"
 
 namespace app_shell {
@@ -24,6 +25,7 @@ struct HeldMessage {
 
 const char* connectingProgram = nullptr;
 std::vector<HeldMessage>* heldMessages = nullptr;
+QApplication* applicationKeptToTheEnd = nullptr;
 
 std::string Quoted(const char* name, const char* value) {
   return std::string(name) + (value ? "=\"" + std::string(value) + "\"" : " not set");
@@ -63,6 +65,21 @@ std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
     qt_message_output(message.type, context, message.text);
   }
   return application;
+}
+
+void DisconnectFromDesktop(std::unique_ptr<QApplication> application) {
+  if (OnWayland()) {
+    // Qt 6.4's Wayland client (Debian 12) can hang for good while it takes its connection down: the
+    // application's destructor waits for Qt's event thread, which waits in wl_display_read_events for a
+    // reader that never comes. Seen under KWin 5.27 in the session checks under load. Kept for Qt 6.8
+    // (Debian 13) as well: it was not seen to hang there, but nor was 6.4 in as many runs of the Wayland
+    // checks under load, so those runs cannot tell that it no longer does. So the teardown is left out on
+    // every Wayland compositor: the windows are gone already, and the compositor closes the connection when
+    // the process ends. Held here, the object stays reachable to the end.
+    applicationKeptToTheEnd = application.release();
+    return;
+  }
+  application.reset();
 }
 
 }  // namespace app_shell

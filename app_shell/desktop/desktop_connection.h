@@ -13,6 +13,10 @@ namespace app_shell {
 // after advising to reinstall the program. Qt's other messages of the start-up pass on unchanged.
 std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv);
 
+// Ends the application object, and with it the connection to the desktop, once its windows are gone. Natively
+// on Wayland the object is kept to the end of the process instead, untouched (see desktop_connection.cpp).
+void DisconnectFromDesktop(std::unique_ptr<QApplication> application);
+
 // That line, for the program at programPath (named by its file name, as on a command line).
 std::string NoDesktopLine(const char* programPath, const char* display, const char* waylandDisplay);
 

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
+#include "app_shell/desktop/desktop_kind.h"
+
 namespace app_shell {
 
 namespace {
-
-bool QtDrawsTitleBars() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
 
 QPalette TitleBarPalette(const QPalette& shell) {
   QPalette bar = shell;

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/desktop/system_library.h"
 
 namespace app_shell {
@@ -92,8 +93,7 @@ QMargins FrameMargins(const QWidget& window) {
   if (!native) return {};
   // The offscreen platform answers for X11 too, without a connection.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
-    return native->frameMargins();
+  if (!OnX11() || !x11 || !x11->connection()) return native->frameMargins();
   return DeclaredFrameExtents(x11->connection(), xcb_window_t(native->winId()));
 }
 

@@ -8,12 +8,13 @@
 #include <QSpacerItem>
 #include <QWindow>
 
-#include "app_shell/accessibility/announcer.h"
-#include "app_shell/application/application_title.h"
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/core/error_text.h"
+#include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/desktop/title_bar_palette.h"
 #include "app_shell/desktop/title_bar_room.h"
 #include "app_shell/desktop/window_frame.h"
+#include "app_shell/dialogs/application_title.h"
 
 namespace app_shell {
 
@@ -48,19 +49,15 @@ class CentredMessageBox : public QMessageBox {
 
  private:
   // GNOME attaches a modal dialog to the one window it is transient for (mutter's attach-modal-dialogs, on
-  // in GNOME sessions): centred over that window and held there. On X11 a box transient for the program
+  // in GNOME sessions; GNOME Shell 43 of Debian 12 in the session checks): centred over that window and held
+  // there. On X11 a box transient for the program
   // as a whole (Qt names its client leader when the box has no transient parent) stays above the
   // program's windows and stands where it places itself. Elsewhere the box stays transient for its
   // window, as Qt makes it.
   void BelongToTheProgramOnGnome() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !OnGnome()) return;
+    if (!OnX11() || !OnGnome()) return;
     winId();
     windowHandle()->setTransientParent(nullptr);
-  }
-
-  static bool OnGnome() {
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'));
-    return desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
   }
 
   // A row of the box's own layout as wide as its title bar needs, so that the box's size follows it.

@@ -4,11 +4,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "app_shell/accessibility/announcer.h"
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/controls/control.h"
+#include "app_shell/controls/events.h"
 #include "app_shell/core/colors.h"
 #include "app_shell/desktop/qt_colors.h"
-#include "app_shell/forms/events.h"
 #include "app_shell/forms/form_description_error.h"
 #include "app_shell/graphics/canvas.h"
 

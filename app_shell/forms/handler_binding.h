@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app_shell/forms/events.h"
+#include "app_shell/controls/events.h"
 
 namespace app_shell {
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <optional>
 
-#include "app_shell/application/exception.h"
+#include "app_shell/core/exception.h"
 #include "app_shell/graphics/bitmap_decoder.h"
 
 namespace app_shell {

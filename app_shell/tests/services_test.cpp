@@ -5,8 +5,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include "app_shell/application/application_title.h"
 #include "app_shell/core/number_text.h"
+#include "app_shell/dialogs/application_title.h"
 #include "app_shell/dialogs/message_box.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"

@@ -37,4 +37,8 @@ QRect DescribedBounds(const QString& path) {
   return Bounds(Read(path)[QLatin1String("properties")].toObject());
 }
 
+QString DescribedCaption(const QString& path) {
+  return Read(path)[QLatin1String("properties")][QLatin1String("Caption")].toString();
+}
+
 }  // namespace program_forms

@@ -21,4 +21,7 @@ std::vector<DescribedControl> DescribedControls(const QString& path);
 // The window's Left, Top, Width and Height: its outer geometry, frame included.
 QRect DescribedBounds(const QString& path);
 
+// The window's Caption.
+QString DescribedCaption(const QString& path);
+
 }  // namespace program_forms

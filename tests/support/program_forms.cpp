@@ -1,35 +1,33 @@
 #include "program_forms.h"
 
 #include <QTest>
+#include <iterator>
+#include <utility>
 
 #include "app_shell/forms/form_loader.h"
-#include "color_mixer/form1.h"
-#include "logic_quiz/form1.h"
-#include "restaurant_order/form1.h"
-#include "season_pictures/form1.h"
-#include "shape_painter/form1.h"
-#include "units_match/form1.h"
+#include "tests/support/program_list.h"
 
 namespace program_forms {
 
 namespace {
+
+static_assert(std::size(kProgramNames) == std::tuple_size_v<ProgramFormClasses>);
 
 template <class FormClass>
 std::function<std::unique_ptr<app_shell::TForm>()> Creator() {
   return [] { return app_shell::CreateLoadedForm<FormClass>(); };
 }
 
+template <std::size_t... Index>
+std::vector<ProgramForm> ListedPrograms(std::index_sequence<Index...>) {
+  return {{kProgramNames[Index], Creator<std::tuple_element_t<Index, ProgramFormClasses>>()}...};
+}
+
 }  // namespace
 
 const std::vector<ProgramForm>& Programs() {
-  static const std::vector<ProgramForm> programs{
-      {"logic_quiz", Creator<logic_quiz::TForm1>()},
-      {"restaurant_order", Creator<restaurant_order::TForm1>()},
-      {"color_mixer", Creator<color_mixer::TForm1>()},
-      {"units_match", Creator<units_match::TForm1>()},
-      {"season_pictures", Creator<season_pictures::TForm1>()},
-      {"shape_painter", Creator<shape_painter::TForm1>()},
-  };
+  static const std::vector<ProgramForm> programs =
+      ListedPrograms(std::make_index_sequence<std::tuple_size_v<ProgramFormClasses>>());
   return programs;
 }
 

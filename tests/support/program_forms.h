@@ -1,6 +1,7 @@
 #pragma once
 
-// Each program's window, created and loaded as the program creates it, for checks over every window.
+// The window of each program of lists/programs, created and loaded as the program creates it, for checks over
+// every window.
 
 #include <QString>
 #include <functional>

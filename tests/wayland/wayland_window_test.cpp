@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "color_mixer/form1.h"
@@ -126,6 +127,9 @@ class WaylandWindowTest : public QObject {
  private slots:
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // What the shell's windows are told of this desktop: Wayland, and weston draws no title bars, so Qt does.
+    QVERIFY(app_shell::OnWayland() && !app_shell::OnX11());
+    QVERIFY(app_shell::QtDrawsTitleBars());
     app_shell::testing::PrepareDesktop();
     qInfo("device pixels per window pixel: %g", qApp->devicePixelRatio());
   }

@@ -1,8 +1,10 @@
-// Every program's form description loads into its form class, with every control and handler bound.
+// Every program's form description loads into its form class, with every control and handler bound, and
+// the window takes the caption, place and size its description gives.
 
 #include <QTest>
 
 #include "app_shell/testing/window_test.h"
+#include "tests/support/form_description.h"
 #include "tests/support/program_forms.h"
 
 class EveryFormTest : public QObject {
@@ -11,37 +13,23 @@ class EveryFormTest : public QObject {
  private slots:
   void initTestCase() { app_shell::testing::PrepareDesktop(); }
 
-  void loads_data() {
-    QTest::addColumn<QString>("program");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QSize>("outerSize");
-    const QHash<QString, QPair<QString, QSize>> expected{
-        {"logic_quiz", {"Form1", {928, 480}}},         {"restaurant_order", {"Ресторан", {928, 480}}},
-        {"color_mixer", {"Form1", {928, 480}}},        {"units_match", {"Form1", {581, 296}}},
-        {"season_pictures", {"Картинки", {928, 480}}}, {"shape_painter", {"Form1", {928, 480}}},
-    };
-    QCOMPARE(expected.size(), static_cast<qsizetype>(program_forms::Programs().size()));
-    for (const auto& program : program_forms::Programs()) {
-      const auto& [caption, size] = expected.value(QString::fromLatin1(program.program));
-      QTest::newRow(program.program) << QString::fromLatin1(program.program) << caption << size;
-    }
-  }
+  void loads_data() { program_forms::AddProgramRows(); }
   void loads() {
     QFETCH(QString, program);
-    QFETCH(QString, caption);
-    QFETCH(QSize, outerSize);
     std::unique_ptr<app_shell::TForm> form;
     try {
       form = program_forms::Create(program);
     } catch (const app_shell::FormDescriptionError& error) {
       QFAIL(error.what());
     }
+    const QRect described = program_forms::DescribedBounds(form->DescriptionPath());
+    QVERIFY(!described.isEmpty());
     QCOMPARE(form->objectName(), QStringLiteral("Form1"));
-    QCOMPARE(form->Caption(), caption);
+    QCOMPARE(form->Caption(), program_forms::DescribedCaption(form->DescriptionPath()));
     // The client area is the outer size less the classic frame, before any window manager is involved.
-    QCOMPARE(form->size(), outerSize - QSize(8, 27));
-    QCOMPARE(QSize(form->Width(), form->Height()), outerSize);
-    QCOMPARE(form->pos(), QPoint(192, 107));
+    QCOMPARE(form->size(), described.size() - QSize(8, 27));
+    QCOMPARE(QSize(form->Width(), form->Height()), described.size());
+    QCOMPARE(form->pos(), described.topLeft());
   }
 };
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/forms/form_loader.h"
 #include "app_shell/testing/window_test.h"
 #include "shape_painter/form1.h"
@@ -18,9 +19,9 @@
 #include "tests/x11/settled_frame.h"
 #include "tests/x11/x11_input.h"
 
-namespace {
+using app_shell::OnX11;
 
-bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+namespace {
 
 // The window's own pixels as the X server holds them, not the screen's: a compositing manager (mutter) has
 // been seen to show a window's old picture for good, while the window itself held the new one.

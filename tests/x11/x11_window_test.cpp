@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
@@ -51,6 +52,9 @@ class X11WindowTest : public QObject {
  private slots:
   void initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // What the shell's windows are told of this desktop: X11, whose window manager draws the title bars.
+    QVERIFY(app_shell::OnX11() && !app_shell::OnWayland());
+    QVERIFY(!app_shell::QtDrawsTitleBars());
     manager = qEnvironmentVariable("X11_DESKTOP_WM");
     QVERIFY2(!manager.isEmpty(), "runs under scripts/with-x11-desktop, which names the window manager");
     app_shell::testing::PrepareDesktop();

@@ -1,9 +1,9 @@
-#include "app_shell/accessibility/announcer.h"
+#include "app_shell/announcements/announcer.h"
 
 #include <QAccessible>
 
-#include "app_shell/accessibility/announcement.h"
-#include "app_shell/accessibility/input_settling.h"
+#include "app_shell/announcements/announcement.h"
+#include "app_shell/announcements/input_settling.h"
 
 namespace app_shell {
 

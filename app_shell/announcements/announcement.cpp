@@ -1,4 +1,4 @@
-#include "app_shell/accessibility/announcement.h"
+#include "app_shell/announcements/announcement.h"
 
 namespace app_shell {
 

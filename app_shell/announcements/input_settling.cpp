@@ -1,4 +1,4 @@
-#include "app_shell/accessibility/input_settling.h"
+#include "app_shell/announcements/input_settling.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app_shell/forms/events.h"
+#include "app_shell/controls/events.h"
 
 #include <exception>
 

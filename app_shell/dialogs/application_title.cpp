@@ -1,4 +1,4 @@
-#include "app_shell/application/application_title.h"
+#include "app_shell/dialogs/application_title.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
