@@ -38,7 +38,7 @@ void TInputSettling::Watch() {
   if (watcher || !qApp) return;
   watcher = new HeldKeys;
   watcher->setParent(qApp);
-  QObject::connect(watcher, &QObject::destroyed, [] { watcher = nullptr; });
+  QObject::connect(watcher, &QObject::destroyed, qApp, [] { watcher = nullptr; });
   qApp->installEventFilter(watcher);
 }
 
