@@ -142,8 +142,8 @@ class Watch {
 
   // Until the main window has painted and then stayed still.
   void Started() {
-    Settle(
-        Clock::now(), [this] { return paintedOnce_; }, true);
+    const auto painted = [this] { return paintedOnce_; };
+    Settle(Clock::now(), painted, true);
     if (!paintedOnce_) Fail("the program did not paint");
     auto* reply = xcb_translate_coordinates_reply(
         connection_, xcb_translate_coordinates(connection_, main_, root_, 0, 0), nullptr);
@@ -175,8 +175,8 @@ class Watch {
       Fake(XCB_KEY_RELEASE, keycode);
     }
     inputAt_ = input;
-    Settle(
-        input, [this] { return damages_ > 0; }, true);
+    const auto repainted = [this] { return damages_ > 0; };
+    Settle(input, repainted, true);
     if (!damages_) Fail("no repaint after the input " + action.label);
     if (action.label != "-") {
       std::printf("%s settle_ms=%.3f damages=%d changed=%d", action.label.c_str(),
