@@ -19,7 +19,7 @@ namespace app_shell {
 namespace {
 
 struct BoundEvent {
-  QString place;
+  DescriptionPlace place;
   QString handler;
   std::variant<TNotifyEvent*, TKeyPressEvent*> target;
 };
@@ -41,7 +41,7 @@ struct ControlReference {
   QObject* target;
   QMetaProperty property;
   QString name;
-  QString place;
+  DescriptionPlace place;
 };
 
 class Loader {
@@ -52,7 +52,7 @@ class Loader {
     const FormDescription description = ReadFormDescription(bytes, reader_);
     form_.setObjectName(description.name);
     ApplyWindowProperties(description.properties);
-    CollectEvents(description.events, form_.Events(), QStringLiteral("window"));
+    CollectEvents(description.events, form_.Events(), DescriptionPlace(QStringLiteral("window")));
     for (const ControlDescription& control : description.controls) CreateControl(control);
     ResolveControlReferences();
     SetTabOrder();
@@ -61,12 +61,20 @@ class Loader {
   }
 
  private:
-  [[noreturn]] void Fail(const QString& place, const QString& what) const { reader_.Fail(place, what); }
-  int Integer(const QJsonValue& value, const QString& place) const { return reader_.Integer(value, place); }
-  bool Boolean(const QJsonValue& value, const QString& place) const { return reader_.Boolean(value, place); }
-  QString String(const QJsonValue& value, const QString& place) const { return reader_.String(value, place); }
+  [[noreturn]] void Fail(const DescriptionPlace& place, const QString& what) const {
+    reader_.Fail(place, what);
+  }
+  int Integer(const QJsonValue& value, const DescriptionPlace& place) const {
+    return reader_.Integer(value, place);
+  }
+  bool Boolean(const QJsonValue& value, const DescriptionPlace& place) const {
+    return reader_.Boolean(value, place);
+  }
+  QString String(const QJsonValue& value, const DescriptionPlace& place) const {
+    return reader_.String(value, place);
+  }
 
-  TColor Color(const QJsonValue& value, const QString& place) const {
+  TColor Color(const QJsonValue& value, const DescriptionPlace& place) const {
     if (value.isString()) {
       if (const auto color = ColorFromName(value.toString().toStdString())) return *color;
       Fail(place, QStringLiteral("unknown colour \"%1\"").arg(value.toString()));
@@ -79,7 +87,7 @@ class Loader {
 
   // Left, Top, Width and Height; false for any other property.
   bool ApplyGeometry(QRect& geometry, const QString& name, const QJsonValue& value,
-                     const QString& place) const {
+                     const DescriptionPlace& place) const {
     const std::optional<GeometryProperty> property = FindProperty(GeometryProperties(), name);
     if (!property) return false;
     const int number = Integer(value, place);
@@ -104,7 +112,7 @@ class Loader {
     QRect bounds(192, 107, 0, 0);
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
-      const QString place = QStringLiteral("window property \"%1\"").arg(name);
+      const DescriptionPlace place(QLatin1String("window property "), name);
       if (ApplyGeometry(bounds, name, *property, place)) continue;
       if (name == QLatin1String("Font")) {
         ApplyFont(*property, place);
@@ -116,36 +124,43 @@ class Loader {
     form_.SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
   }
 
-  void ApplyFont(const QJsonValue& value, const QString& place) {
+  void ApplyFont(const QJsonValue& value, const DescriptionPlace& place) {
     if (!value.isObject()) Fail(place, QStringLiteral("expected an object"));
     const QJsonObject font = value.toObject();
     reader_.CheckKeys(font, FontKeys(), place);
     FontDescription description;
     if (font.contains(QLatin1String("Name")))
-      description.name = String(font.value(QLatin1String("Name")), place + QStringLiteral(".Name"));
+      description.name =
+          String(font.value(QLatin1String("Name")), DescriptionPlace(place, QLatin1String(".Name")));
     if (font.contains(QLatin1String("Height")))
-      description.height = Integer(font.value(QLatin1String("Height")), place + QStringLiteral(".Height"));
+      description.height =
+          Integer(font.value(QLatin1String("Height")), DescriptionPlace(place, QLatin1String(".Height")));
     if (font.contains(QLatin1String("Color")))
-      description.color = Color(font.value(QLatin1String("Color")), place + QStringLiteral(".Color"));
+      description.color =
+          Color(font.value(QLatin1String("Color")), DescriptionPlace(place, QLatin1String(".Color")));
     if (font.contains(QLatin1String("Charset"))) {
       const QString charset =
-          String(font.value(QLatin1String("Charset")), place + QStringLiteral(".Charset"));
+          String(font.value(QLatin1String("Charset")), DescriptionPlace(place, QLatin1String(".Charset")));
       if (!KnownCharsets().contains(charset))
-        Fail(place + QStringLiteral(".Charset"), QStringLiteral("unknown charset \"%1\"").arg(charset));
+        Fail(DescriptionPlace(place, QLatin1String(".Charset")),
+             QStringLiteral("unknown charset \"%1\"").arg(charset));
     }
     const QJsonValue styles = font.value(QLatin1String("Style"));
     if (!styles.isUndefined()) {
-      if (!styles.isArray()) Fail(place + QStringLiteral(".Style"), QStringLiteral("expected an array"));
+      if (!styles.isArray())
+        Fail(DescriptionPlace(place, QLatin1String(".Style")), QStringLiteral("expected an array"));
       for (const QJsonValue& style : styles.toArray()) {
-        const QString styleName = String(style, place + QStringLiteral(".Style"));
+        const QString styleName = String(style, DescriptionPlace(place, QLatin1String(".Style")));
         if (!description.AddStyle(styleName))
-          Fail(place + QStringLiteral(".Style"), QStringLiteral("unknown style \"%1\"").arg(styleName));
+          Fail(DescriptionPlace(place, QLatin1String(".Style")),
+               QStringLiteral("unknown style \"%1\"").arg(styleName));
       }
     }
     ApplyFontDescription(form_, description);
   }
 
-  QMetaProperty WritableProperty(const QObject& target, const QString& name, const QString& place) const {
+  QMetaProperty WritableProperty(const QObject& target, const QString& name,
+                                 const DescriptionPlace& place) const {
     const QMetaObject* meta = target.metaObject();
     const int index = meta->indexOfProperty(name.toLatin1().constData());
     if (index < 0 || !IsDescribedProperty(meta->property(index)))
@@ -154,7 +169,7 @@ class Loader {
   }
 
   void ApplyMetaProperty(QObject& target, const QString& name, const QJsonValue& value,
-                         const QString& place) {
+                         const DescriptionPlace& place) {
     const QMetaProperty property = WritableProperty(target, name, place);
     const std::optional<DescribedType> type = DescribedTypeOf(property);
     // A property naming a control is set only once every control exists, by ResolveControlReferences.
@@ -204,7 +219,7 @@ class Loader {
   }
 
   std::optional<int> ApplyControlProperties(TControl& control, const QJsonObject& properties,
-                                            const QString& controlPlace) {
+                                            const DescriptionPlace& controlPlace) {
     QWidget& widget = *control.Widget();
     QRect geometry = widget.geometry();
     CommonValues common;
@@ -213,7 +228,7 @@ class Loader {
     std::vector<QString> last;
     for (auto property = properties.begin(); property != properties.end(); ++property) {
       const QString name = property.key();
-      const QString place = controlPlace + QStringLiteral(", property \"%1\"").arg(name);
+      const DescriptionPlace place(controlPlace, QLatin1String(", property "), name);
       if (ApplyGeometry(geometry, name, *property, place))
         widget.setGeometry(geometry);
       else if (const std::optional<CommonProperty> found = FindProperty(CommonProperties(), name))
@@ -230,13 +245,13 @@ class Loader {
     widget.setToolTip(common.showHint ? common.hint : QString());
     for (const QString& name : last) {
       ApplyMetaProperty(widget, name, properties.value(name),
-                        controlPlace + QStringLiteral(", property \"%1\"").arg(name));
+                        DescriptionPlace(controlPlace, QLatin1String(", property "), name));
     }
     return common.tabOrder;
   }
 
   void ApplyCommonProperty(CommonProperty property, QWidget& widget, const QJsonValue& value,
-                           const QString& place, CommonValues& values) {
+                           const DescriptionPlace& place, CommonValues& values) {
     switch (property) {
       case CommonProperty::TabOrder:
         values.tabOrder = TabOrder(value, place);
@@ -274,7 +289,7 @@ class Loader {
     }
   }
 
-  int TabOrder(const QJsonValue& value, const QString& place) {
+  int TabOrder(const QJsonValue& value, const DescriptionPlace& place) {
     const int order = Integer(value, place);
     if (order < 0) Fail(place, QStringLiteral("must not be negative"));
     if (tabOrders_.contains(order)) Fail(place, QStringLiteral("TabOrder %1 is given twice").arg(order));
@@ -283,11 +298,12 @@ class Loader {
   }
 
   void CollectEvents(const QJsonObject& bindings, const std::vector<EventProperty>& offered,
-                     const QString& place) {
+                     const DescriptionPlace& place) {
     for (auto binding = bindings.begin(); binding != bindings.end(); ++binding) {
-      const QString eventPlace = place + QStringLiteral(", event \"%1\"").arg(binding.key());
+      const QString name = binding.key();
+      const DescriptionPlace eventPlace(place, QLatin1String(", event "), name);
       const auto event = std::find_if(offered.begin(), offered.end(), [&](const EventProperty& property) {
-        return binding.key() == QLatin1String(property.name);
+        return name == QLatin1String(property.name);
       });
       if (event == offered.end()) Fail(eventPlace, QStringLiteral("unknown event"));
       const QString handler = String(*binding, eventPlace);
@@ -309,8 +325,9 @@ class Loader {
   }
 
   void Bind(const BoundEvent& event) {
-    const QString place =
-        QStringLiteral("%1: form %2, %3").arg(reader_.Source(), reader_.FormKind(), event.place);
+    const auto place = [&] {
+      return QStringLiteral("%1: form %2, %3").arg(reader_.Source(), reader_.FormKind(), event.place.Text());
+    };
     if (auto* const* notify = std::get_if<TNotifyEvent*>(&event.target)) {
       **notify = BindNotifyHandler(form_, event.handler, place);
     } else {

@@ -27,16 +27,17 @@ bool IsIdentifier(const QString& name) {
 
 std::vector<ControlDescription> ReadControls(const QJsonValue& controls, const DescriptionReader& reader) {
   if (controls.isUndefined()) return {};
-  if (!controls.isArray()) reader.Fail(QStringLiteral("\"controls\""), QStringLiteral("expected an array"));
+  if (!controls.isArray())
+    reader.Fail(DescriptionPlace(QStringLiteral("\"controls\"")), QStringLiteral("expected an array"));
   std::vector<ControlDescription> read;
   QSet<QString> names;
   for (const QJsonValue& entry : controls.toArray()) {
-    QString place = QStringLiteral("controls[%1]").arg(read.size());
-    if (!entry.isObject()) reader.Fail(place, QStringLiteral("expected an object"));
+    const DescriptionPlace item(QLatin1String("controls"), static_cast<int>(read.size()));
+    if (!entry.isObject()) reader.Fail(item, QStringLiteral("expected an object"));
     const QJsonObject object = entry.toObject();
-    reader.CheckKeys(object, {"kind", "name", "properties", "events"}, place);
-    const QString name = reader.RequireString(object, "name", place);
-    place += QStringLiteral(" \"%1\"").arg(name);
+    reader.CheckKeys(object, {"kind", "name", "properties", "events"}, item);
+    const QString name = reader.RequireString(object, "name", item);
+    const DescriptionPlace place(item, QLatin1String(" "), name);
     if (!IsIdentifier(name)) reader.Fail(place, QStringLiteral("a control name must be an identifier"));
     if (names.contains(name)) reader.Fail(place, QStringLiteral("a second control of this name"));
     names.insert(name);
@@ -56,21 +57,23 @@ std::vector<ControlDescription> ReadControls(const QJsonValue& controls, const D
 DescriptionReader::DescriptionReader(QString source, QString formKind)
     : source_(std::move(source)), formKind_(std::move(formKind)) {}
 
-void DescriptionReader::Fail(const QString& place, const QString& what) const {
-  throw FormDescriptionError(QStringLiteral("%1: form %2, %3: %4").arg(source_, formKind_, place, what));
+void DescriptionReader::Fail(const DescriptionPlace& place, const QString& what) const {
+  throw FormDescriptionError(
+      QStringLiteral("%1: form %2, %3: %4").arg(source_, formKind_, place.Text(), what));
 }
 
 void DescriptionReader::CheckKeys(const QJsonObject& object, const std::vector<const char*>& allowed,
-                                  const QString& place) const {
+                                  const DescriptionPlace& place) const {
   for (auto key = object.begin(); key != object.end(); ++key) {
+    const QString given = key.key();
     const bool known = std::any_of(allowed.begin(), allowed.end(),
-                                   [&](const char* name) { return key.key() == QLatin1String(name); });
-    if (!known) Fail(place, QStringLiteral("unknown key \"%1\"").arg(key.key()));
+                                   [&](const char* name) { return given == QLatin1String(name); });
+    if (!known) Fail(place, QStringLiteral("unknown key \"%1\"").arg(given));
   }
 }
 
 QString DescriptionReader::RequireString(const QJsonObject& object, const char* key,
-                                         const QString& place) const {
+                                         const DescriptionPlace& place) const {
   const QJsonValue value = object.value(QLatin1String(key));
   if (!value.isString() || value.toString().isEmpty())
     Fail(place, QStringLiteral("\"%1\" must be a non-empty string").arg(QLatin1String(key)));
@@ -78,14 +81,14 @@ QString DescriptionReader::RequireString(const QJsonObject& object, const char* 
 }
 
 QJsonObject DescriptionReader::Object(const QJsonObject& parent, const char* key,
-                                      const QString& place) const {
+                                      const DescriptionPlace& place) const {
   const QJsonValue value = parent.value(QLatin1String(key));
   if (value.isUndefined()) return {};
   if (!value.isObject()) Fail(place, QStringLiteral("\"%1\" must be an object").arg(QLatin1String(key)));
   return value.toObject();
 }
 
-int DescriptionReader::Integer(const QJsonValue& value, const QString& place) const {
+int DescriptionReader::Integer(const QJsonValue& value, const DescriptionPlace& place) const {
   const double number = value.toDouble();
   if (!value.isDouble() || std::trunc(number) != number || number < std::numeric_limits<int>::min() ||
       number > std::numeric_limits<int>::max()) {
@@ -94,12 +97,12 @@ int DescriptionReader::Integer(const QJsonValue& value, const QString& place) co
   return static_cast<int>(number);
 }
 
-bool DescriptionReader::Boolean(const QJsonValue& value, const QString& place) const {
+bool DescriptionReader::Boolean(const QJsonValue& value, const DescriptionPlace& place) const {
   if (!value.isBool()) Fail(place, QStringLiteral("expected true or false"));
   return value.toBool();
 }
 
-QString DescriptionReader::String(const QJsonValue& value, const QString& place) const {
+QString DescriptionReader::String(const QJsonValue& value, const DescriptionPlace& place) const {
   if (!value.isString()) Fail(place, QStringLiteral("expected a string"));
   return value.toString();
 }
@@ -108,16 +111,16 @@ FormDescription ReadFormDescription(const QByteArray& description, const Descrip
   QJsonParseError parseError{};
   const QJsonDocument document = QJsonDocument::fromJson(description, &parseError);
   if (parseError.error != QJsonParseError::NoError) {
-    reader.Fail(QStringLiteral("offset %1").arg(parseError.offset),
+    reader.Fail(DescriptionPlace(QStringLiteral("offset %1").arg(parseError.offset)),
                 QStringLiteral("not valid JSON: ") + parseError.errorString());
   }
-  const QString topLevel = QStringLiteral("top level");
+  const DescriptionPlace topLevel(QStringLiteral("top level"));
   if (!document.isObject()) reader.Fail(topLevel, QStringLiteral("expected an object"));
   const QJsonObject root = document.object();
   reader.CheckKeys(root, {"class", "name", "properties", "events", "controls"}, topLevel);
   const QString formClass = reader.RequireString(root, "class", topLevel);
   if (formClass != reader.FormKind()) {
-    reader.Fail(QStringLiteral("\"class\""),
+    reader.Fail(DescriptionPlace(QStringLiteral("\"class\"")),
                 QStringLiteral("describes %1, but is loaded into %2").arg(formClass, reader.FormKind()));
   }
   FormDescription read;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+#include "app_shell/forms/description_place.h"
+
 namespace app_shell {
 
 // Reads the values of one description. Every failure throws FormDescriptionError as
@@ -22,15 +24,15 @@ class DescriptionReader {
   const QString& Source() const { return source_; }
   const QString& FormKind() const { return formKind_; }
 
-  [[noreturn]] void Fail(const QString& place, const QString& what) const;
+  [[noreturn]] void Fail(const DescriptionPlace& place, const QString& what) const;
   void CheckKeys(const QJsonObject& object, const std::vector<const char*>& allowed,
-                 const QString& place) const;
-  QString RequireString(const QJsonObject& object, const char* key, const QString& place) const;
+                 const DescriptionPlace& place) const;
+  QString RequireString(const QJsonObject& object, const char* key, const DescriptionPlace& place) const;
   // The member as an object; empty when it is absent.
-  QJsonObject Object(const QJsonObject& parent, const char* key, const QString& place) const;
-  int Integer(const QJsonValue& value, const QString& place) const;
-  bool Boolean(const QJsonValue& value, const QString& place) const;
-  QString String(const QJsonValue& value, const QString& place) const;
+  QJsonObject Object(const QJsonObject& parent, const char* key, const DescriptionPlace& place) const;
+  int Integer(const QJsonValue& value, const DescriptionPlace& place) const;
+  bool Boolean(const QJsonValue& value, const DescriptionPlace& place) const;
+  QString String(const QJsonValue& value, const DescriptionPlace& place) const;
 
  private:
   QString source_;
@@ -38,9 +40,9 @@ class DescriptionReader {
 };
 
 struct ControlDescription {
-  QString place;  // where it stands, for messages: controls[2] "Label1"
-  QString kind;   // a registered kind (control_kinds.h)
-  QString name;   // an identifier, unique in the description
+  DescriptionPlace place;  // where it stands, for messages: controls[2] "Label1"
+  QString kind;            // a registered kind (control_kinds.h)
+  QString name;            // an identifier, unique in the description
   QJsonObject properties;
   QJsonObject events;
 };

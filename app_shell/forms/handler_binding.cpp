@@ -20,7 +20,7 @@ bool FitsKeyPress(const QMetaMethod& method) {
   return method.parameterCount() == 2 && TakesSender(method) && method.parameterTypeName(1) == "char16_t&";
 }
 
-int FindHandler(QObject& form, const QString& handler, const QString& place, const char* expected,
+int FindHandler(QObject& form, const QString& handler, const DescribePlace& place, const char* expected,
                 const std::function<bool(const QMetaMethod&)>& fits) {
   const QMetaObject* meta = form.metaObject();
   const QByteArray name = handler.toLatin1();
@@ -37,16 +37,16 @@ int FindHandler(QObject& form, const QString& handler, const QString& place, con
   const QString form_ = KindName(form);
   if (!nameFound) {
     throw FormDescriptionError(
-        QStringLiteral("%1: %2 has no handler \"%3\" (declare it Q_INVOKABLE)").arg(place, form_, handler));
+        QStringLiteral("%1: %2 has no handler \"%3\" (declare it Q_INVOKABLE)").arg(place(), form_, handler));
   }
   throw FormDescriptionError(
       QStringLiteral("%1: handler %2::%3 does not fit the event, which needs void %3(%4)")
-          .arg(place, form_, handler, QLatin1String(expected)));
+          .arg(place(), form_, handler, QLatin1String(expected)));
 }
 
 }  // namespace
 
-TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const QString& place) {
+TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const DescribePlace& place) {
   const int index = FindHandler(form, handler, place, kNotifyHandlerParameters, FitsNotify);
   QObject* target = &form;
   return [target, index](TObject* sender) {
@@ -55,7 +55,7 @@ TNotifyEvent BindNotifyHandler(QObject& form, const QString& handler, const QStr
   };
 }
 
-TKeyPressEvent BindKeyPressHandler(QObject& form, const QString& handler, const QString& place) {
+TKeyPressEvent BindKeyPressHandler(QObject& form, const QString& handler, const DescribePlace& place) {
   const int index = FindHandler(form, handler, place, kKeyPressHandlerParameters, FitsKeyPress);
   QObject* target = &form;
   return [target, index](TObject* sender, char16_t& key) {
