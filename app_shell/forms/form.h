@@ -83,6 +83,11 @@ class TForm : public QWidget {
   // A program's form gets it from its description at build time (form_generator.cpp).
   virtual void FindControls() {}
 
+  // Creates a control of the kind on the form, for the loader; nullptr for a kind the form does not build.
+  // A program's form builds the kinds its description names (form_generator.cpp), so that a program links
+  // only the control classes it shows.
+  virtual TControl* CreateControl(const QString& kind);
+
  protected:
   template <class Kind>
   Kind* Control(const char* name) const {

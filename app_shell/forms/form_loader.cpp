@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app_shell/controls/control_factory.h"
 #include "app_shell/desktop/shell_font.h"
 #include "app_shell/forms/described_properties.h"
 #include "app_shell/forms/form_schema.h"
@@ -210,7 +209,11 @@ class Loader {
   }
 
   void CreateControl(const ControlDescription& description) {
-    TControl* control = app_shell::CreateControl(description.kind, &form_);
+    TControl* control = form_.CreateControl(description.kind);
+    if (!control) {
+      Fail(description.place,
+           QStringLiteral("%1 does not build controls of kind %2").arg(KindName(form_), description.kind));
+    }
     control->Widget()->setObjectName(description.name);
     created_.push_back(
         {control, ApplyControlProperties(*control, description.properties, description.place)});

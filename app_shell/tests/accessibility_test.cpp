@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QTest>
 
+#include "app_shell/controls/control_factory.h"
 #include "app_shell/controls/label.h"
 #include "app_shell/controls/list_box.h"
 #include "app_shell/controls/radio_group.h"
@@ -21,6 +22,8 @@ class DescribedForm : public TForm {
 
  public:
   DescribedForm() : TForm(QStringLiteral(":/fixtures/described_controls.json")) {}
+
+  TControl* CreateControl(const QString& kind) override { return app_shell::CreateControl(kind, this); }
 
   Q_INVOKABLE void Button1Click(TObject*) {
     Find<TLabel>("Result")->SetCaption(QStringLiteral("Неверно"));

@@ -59,6 +59,11 @@ class FormGeneratorTest : public QObject {
       from = header.indexOf(line, from);
       QVERIFY2(from >= 0, qPrintable(line));
     }
+    // The form creates the described kinds, each once, and no other.
+    QCOMPARE(header.count(QLatin1String("return new app_shell::TLabel(this);")), 1);
+    QCOMPARE(header.count(QLatin1String("return new app_shell::")), 2);
+    QVERIFY(header.contains(
+        QLatin1String("if (kind == QLatin1String(\"TListBox\")) return new app_shell::TListBox(this);")));
   }
 
   void refusedDescriptionsStopTheBuild_data() {

@@ -177,6 +177,29 @@ class FormLoaderTest : public QObject {
     for (const QString& mention : mentions) QVERIFY2(message.contains(mention), qPrintable(message));
   }
 
+  void kindTheFormDoesNotBuild() {
+    // A program's form builds only its description's kinds; any other stops the start with the place.
+    class BuildsLabelsOnly : public TestForm {
+     public:
+      TControl* CreateControl(const QString& kind) override {
+        return kind == QLatin1String("TLabel") ? new TLabel(this) : nullptr;
+      }
+    };
+    BuildsLabelsOnly labels;
+    ApplyFormDescription(labels, OneControl("TLabel", ""), QStringLiteral("labels.json"));
+    try {
+      BuildsLabelsOnly list;
+      ApplyFormDescription(list, OneControl("TListBox", ""), QStringLiteral("list.json"));
+      QFAIL("loaded");
+    } catch (const FormDescriptionError& error) {
+      QVERIFY2(
+          QString::fromUtf8(error.what())
+              .contains(QLatin1String("list.json: form TestForm, controls[0] \"Control1\": TestForm does "
+                                      "not build controls of kind TListBox")),
+          error.what());
+    }
+  }
+
   void typedLookupNamesTheControl() {
     // The form class asks for controls the description lacks or gives as another kind.
     class NeedsControls : public TestForm {

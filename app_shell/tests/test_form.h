@@ -3,17 +3,21 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "app_shell/controls/control_factory.h"
 #include "app_shell/forms/form.h"
 
 namespace app_shell::testing {
 
-// A form that records which handler ran for which control, for the shell's own tests.
+// A form that builds controls of every kind and records which handler ran for which control, for the
+// shell's own tests.
 class TestForm : public TForm {
   Q_OBJECT
 
  public:
   explicit TestForm(QString description = QStringLiteral(":/fixtures/all_kinds.json"))
       : TForm(std::move(description)) {}
+
+  TControl* CreateControl(const QString& kind) override { return app_shell::CreateControl(kind, this); }
 
   Q_INVOKABLE void FormCreate(TObject* Sender) {
     calls.append(QStringLiteral("FormCreate(%1)").arg(Sender->objectName()));
