@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWindow>
+#include <optional>
 
 #include "app_shell/accessibility/canvas_accessible.h"
 #include "app_shell/accessibility/list_box_accessible.h"
@@ -23,8 +24,7 @@ namespace {
 // (and may drop the activation that follows, its title unspoken).
 class FormAccessible : public QAccessibleWidget {
  public:
-  explicit FormAccessible(TForm* form)
-      : QAccessibleWidget(form, QAccessible::Window), programName_(form->ProgramName()) {}
+  explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
   ~FormAccessible() override {
     if (surface_) QAccessible::deleteAccessibleInterface(surface_);
   }
@@ -41,8 +41,13 @@ class FormAccessible : public QAccessibleWidget {
   }
 
   // Named by its caption; its program's name is its description, since several windows share a caption.
+  // Read from the menu entry when first asked: Qt makes this interface for every window at its start, with
+  // or without a screen reader.
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) return programName_;
+    if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+      if (!programName_) programName_ = Form()->ProgramName();
+      return *programName_;
+    }
     return QAccessibleWidget::text(kind);
   }
 
@@ -61,12 +66,14 @@ class FormAccessible : public QAccessibleWidget {
     return QAccessible::accessibleInterface(surface_);
   }
 
-  QString programName_;
+  mutable std::optional<QString> programName_;
   mutable QAccessible::Id surface_ = 0;
 };
 
-// Qt asks with each class name of the object in turn, the most derived first.
+// Qt asks with each class name of the object in turn, the most derived first, and asks of every widget
+// shown, with or without a screen reader; Qt's own classes are passed over at the first comparison.
 QAccessibleInterface* ShellInterface(const QString& className, QObject* object) {
+  if (!className.startsWith(QLatin1String("app_shell::"))) return nullptr;
   if (className == QLatin1String(TForm::staticMetaObject.className()))
     return new FormAccessible(static_cast<TForm*>(object));
   if (className == QLatin1String(TListBox::staticMetaObject.className()))
