@@ -4,11 +4,13 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "app_shell/controls/close_glyph_pixels.h"
+
 namespace app_shell {
 
 namespace {
 
-// Painted on demand, so the glyph stays sharp on dense screens.
+// Painted on demand, so the glyph stays sharp on dense screens; at its usual size it is taken as painted.
 class CloseGlyphEngine : public QIconEngine {
  public:
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
@@ -33,6 +35,11 @@ class CloseGlyphEngine : public QIconEngine {
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    if (size == QSize(16, 16)) {
+      const auto& pixels = mode == QIcon::Disabled ? kCloseGlyphGreyed : kCloseGlyphNormal;
+      return QPixmap::fromImage(
+          QImage(reinterpret_cast<const uchar*>(pixels.data()), 16, 16, QImage::Format_ARGB32_Premultiplied));
+    }
     QPixmap image(size);
     image.fill(Qt::transparent);
     QPainter painter(&image);

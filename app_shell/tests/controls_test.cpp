@@ -1,12 +1,14 @@
 // The controls on the offscreen platform, driven by real mouse and key events.
 
 #include <QAccessible>
+#include <QPainter>
 #include <QStyleOptionSlider>
 #include <QTest>
 
 #include "app_shell/controls/bit_btn.h"
 #include "app_shell/controls/button.h"
 #include "app_shell/controls/check_box.h"
+#include "app_shell/controls/close_glyph.h"
 #include "app_shell/controls/label.h"
 #include "app_shell/controls/list_box.h"
 #include "app_shell/controls/panel.h"
@@ -206,6 +208,25 @@ class ControlsTest : public QObject {
         button.SetCaption(QStringLiteral("Выход"));
     }
     QCOMPARE(button.Caption(), caption);
+  }
+
+  // At its usual size the glyph is taken from stored pixels: they must be the ones painted at other sizes.
+  void closeGlyphStoredAsPainted_data() {
+    QTest::addColumn<QIcon::Mode>("mode");
+    QTest::newRow("enabled") << QIcon::Normal;
+    QTest::newRow("greyed") << QIcon::Disabled;
+  }
+  void closeGlyphStoredAsPainted() {
+    QFETCH(QIcon::Mode, mode);
+    const QIcon glyph = CloseGlyph();
+    QImage painted(16, 16, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    glyph.paint(&painter, painted.rect(), Qt::AlignCenter, mode);
+    painter.end();
+    const QImage stored =
+        glyph.pixmap(QSize(16, 16), 1.0, mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(stored, painted);
   }
 
   void checkBoxToggledBySpace() {
