@@ -53,6 +53,8 @@ void TAnnouncer::AnnounceWhenSettled(const QString& text) {
     settling_ = std::make_unique<QTimer>();
     settling_->setSingleShot(true);
     settling_->setInterval(kSettlingMs);
+    // Qt's default timer may fire up to 5 % early or late: anywhere from 475 to 525 ms.
+    settling_->setTimerType(Qt::PreciseTimer);
     QObject::connect(settling_.get(), &QTimer::timeout, &source_, [this] { AnnounceUnlessHeld(); });
   }
   settling_->start();
