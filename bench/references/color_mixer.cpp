@@ -1,7 +1,9 @@
 // The mixer window: three part labels, three part panels, three bars, the mixed colour and the close
 // button. A bar's change shows, by the program's own rule, its part on its panel, its position on its
-// label and the mix on the fourth panel.
+// label and the mix on the fourth panel; the panels describe their colours in words, and the mix is
+// announced once the input settles.
 
+#include "app_shell/core/colors.h"
 #include "color_mixer/color_rule.h"
 #include "reference_window.h"
 
@@ -9,6 +11,12 @@ namespace {
 
 QColor ToQColor(app_shell::TColor color) {
   return QColor(app_shell::RedOf(color), app_shell::GreenOf(color), app_shell::BlueOf(color));
+}
+
+// The colour in words, as a panel's accessible description says it: "красный 255, зелёный 0, синий 122".
+QString PartsInWords(app_shell::TColor color) {
+  return QString::fromStdString(
+      app_shell::PartsInWords(app_shell::RedOf(color), app_shell::GreenOf(color), app_shell::BlueOf(color)));
 }
 
 }  // namespace
@@ -34,8 +42,13 @@ int main(int argc, char* argv[]) {
         const color_mixer::PartChange change =
             changes[part]({bars[0]->value(), bars[1]->value(), bars[2]->value()});
         SetColor(*panels[part], ToQColor(change.partColor));
+        Describe(*panels[part], PartsInWords(change.partColor));
         labels[part]->setText(QString::fromStdString(change.caption));
         SetColor(*mixed, ToQColor(change.mixedColor));
+        const QString mixedWords = QString::fromStdString(change.mixedColorName) + QStringLiteral(": ") +
+                                   PartsInWords(change.mixedColor);
+        Describe(*mixed, mixedWords);
+        AnnounceWhenSettled(*mixed, QStringLiteral("Смешанный цвет ") + mixedWords);
       });
     }
   });

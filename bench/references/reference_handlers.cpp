@@ -1,8 +1,13 @@
 // What the reference windows' handlers share; apart from the windows, so that a reference without
 // handlers links none of it.
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <map>
 
 #include "reference_window.h"
 
@@ -29,7 +34,80 @@ class KeyHandler : public QObject {
   std::function<void()> pressed_;
 };
 
+// A notification of the source's: Qt 6.4's accessibility has no announcement event, and a notification
+// that shows is what a screen reader speaks at once.
+class Notification : public QAccessibleInterface {
+ public:
+  explicit Notification(QWidget& source) : source_(&source) {}
+
+  void Show(const QString& text) {
+    if (!text_.isEmpty() && text != text_) {
+      text_ = text;
+      QAccessibleEvent renamed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&renamed);
+    }
+    text_ = text;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+  }
+
+  bool isValid() const override { return !source_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return source_ ? source_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(source_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? text_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    return source_ ? QRect(source_->mapToGlobal(QPoint(0, 0)), source_->size()) : QRect();
+  }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<QWidget> source_;
+  QString text_;
+};
+
+Notification& NotificationOf(QWidget& source) {
+  static std::map<QWidget*, Notification*> notifications;
+  Notification*& notification = notifications[&source];
+  if (!notification) {
+    notification = new Notification(source);
+    QAccessible::registerAccessibleInterface(notification);
+  }
+  return *notification;
+}
+
 }  // namespace
+
+void Announce(QWidget& source, const QString& text) {
+  QTimer::singleShot(0, &source, [&source, text] { NotificationOf(source).Show(text); });
+}
+
+void AnnounceWhenSettled(QWidget& source, const QString& text) {
+  auto* settling = source.findChild<QTimer*>(QStringLiteral("settling"), Qt::FindDirectChildrenOnly);
+  if (!settling) {
+    settling = new QTimer(&source);
+    settling->setObjectName(QStringLiteral("settling"));
+    settling->setSingleShot(true);
+    settling->setInterval(500);
+    settling->setTimerType(Qt::PreciseTimer);
+  }
+  settling->disconnect();
+  QObject::connect(settling, &QTimer::timeout, &source,
+                   [&source, text] { NotificationOf(source).Show(text); });
+  settling->start();
+}
+
+void Describe(QWidget& widget, const QString& description) {
+  if (widget.accessibleDescription() != description) widget.setAccessibleDescription(description);
+}
 
 QList<QRadioButton*> Items(const QGroupBox& group) {
   return group.findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);

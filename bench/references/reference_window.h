@@ -57,4 +57,12 @@ void SetColor(QLabel& panel, QColor color);
 // A modal box with the text and an OK button; returns when it is closed.
 void Message(QWidget& window, const QString& text);
 
+// What the programs tell a screen reader beside what they show, in plain Qt accessibility: the text as a
+// notification of the source that shows, once the handler has returned, or once no change has come for
+// half a second (the inputs here hold no key or button between changes).
+void Announce(QWidget& source, const QString& text);
+void AnnounceWhenSettled(QWidget& source, const QString& text);
+// The widget's accessible description, set only when it changes, as the programs' controls do.
+void Describe(QWidget& widget, const QString& description);
+
 }  // namespace reference

@@ -1,5 +1,5 @@
 // The pictures window: an empty picture box and the group of the four seasons. A pick shows the season's
-// picture, from the program's own table of picture files.
+// picture, from the program's own table of picture files, names it and announces it.
 
 #include <QPixmap>
 
@@ -19,8 +19,14 @@ int main(int argc, char* argv[]) {
     for (int season = 0; season < items.size(); ++season) {
       QObject::connect(items[season], &QRadioButton::toggled, &window, [image, season](bool checked) {
         const auto path = season_pictures::PicturePathFor(season);
-        if (checked && path)
-          image->setPixmap(QPixmap(QString::fromUtf8(path->data(), qsizetype(path->size()))));
+        const auto name = season_pictures::SeasonNameFor(season);
+        if (!checked || !path || !name) return;
+        const QString file = QString::fromUtf8(path->data(), qsizetype(path->size()));
+        image->setPixmap(QPixmap(file));
+        const QString words =
+            QString::fromUtf8(name->data(), qsizetype(name->size())) + QStringLiteral(", файл ") + file;
+        image->setAccessibleName(words);
+        Announce(*image, QStringLiteral("Новая картинка: ") + words);
       });
     }
   });

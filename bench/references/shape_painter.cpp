@@ -1,5 +1,6 @@
 // The painter window: four shape buttons on a window whose own surface is drawn on. Each button paints its
-// shape where the program's own rule places it, on a picture of the surface kept for its repaints.
+// shape where the program's own rule places it, on a picture of the surface kept for its repaints, and says
+// it in words.
 
 #include <QImage>
 #include <QPaintEvent>
@@ -7,6 +8,7 @@
 
 #include "reference_window.h"
 #include "shape_painter/shape_geometry.h"
+#include "shape_painter/shape_words.h"
 
 namespace {
 
@@ -30,12 +32,12 @@ class Surface : public QWidget {
       image_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
       image_.fill(Qt::transparent);
     }
-    if (shape.penColor) pen_ = ToQColor(*shape.penColor);
+    if (shape.penColor) pen_ = *shape.penColor;
     const QColor brush = ToQColor(shape.brushColor);
     QPainter painter(&image_);
     switch (shape.operation) {
       case shape_painter::Operation::Ellipse:
-        painter.setPen(QPen(pen_, 1));
+        painter.setPen(QPen(ToQColor(pen_), 1));
         painter.setBrush(brush);
         painter.drawEllipse(QRectF(covered.x(), covered.y(), covered.width() - 1, covered.height() - 1));
         break;
@@ -48,6 +50,10 @@ class Surface : public QWidget {
         break;
     }
     update(covered);
+    // Described in words, the topmost shape last, and the new one announced.
+    described_.append(QString::fromStdString(shape_painter::ShapeWords(shape, rect, pen_)));
+    reference::Describe(*this, described_.join(QStringLiteral("; ")));
+    reference::Announce(*this, described_.last());
   }
 
  protected:
@@ -58,7 +64,8 @@ class Surface : public QWidget {
  private:
   QSize outer_;
   QImage image_;
-  QColor pen_ = Qt::black;
+  app_shell::TColor pen_ = app_shell::clBlack;
+  QStringList described_;
 };
 
 }  // namespace
