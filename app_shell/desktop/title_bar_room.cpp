@@ -12,13 +12,19 @@ constexpr double kSmallestTitlePoints = 11;
 // Four buttons of up to 28 px with their spacing, and the margins at both ends of the bar.
 constexpr int kButtonsAndMargins = 4 * 28 + 2 * 16;
 
-}  // namespace
-
-int TitleBarWidthFor(const QString& caption, const QFont& font) {
+QFont TitleFont(const QFont& font) {
   QFont title = font;
   title.setBold(true);
   title.setPointSizeF(std::max(font.pointSizeF() * kTitleFontScale, kSmallestTitlePoints));
-  return QFontMetrics(title).horizontalAdvance(caption) + kButtonsAndMargins;
+  return title;
 }
+
+}  // namespace
+
+int TitleBarWidthFor(const QString& caption, const QFont& font) {
+  return QFontMetrics(TitleFont(font)).horizontalAdvance(caption) + kButtonsAndMargins;
+}
+
+void PrepareTitleFont(const QFont& font) { QFontMetrics(TitleFont(font)).horizontalAdvance(u'W'); }
 
 }  // namespace app_shell

@@ -11,4 +11,8 @@ namespace app_shell {
 // margins, the most that a desktop puts on a dialog's bar.
 int TitleBarWidthFor(const QString& caption, const QFont& font);
 
+// Loads that title font for `font` ahead of its first measure: loading a bold face of its own takes about
+// 2 ms (6 M instructions), which a message box would otherwise spend before it shows.
+void PrepareTitleFont(const QFont& font);
+
 }  // namespace app_shell

@@ -1,15 +1,18 @@
 #include "app_shell/forms/form.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 #include "app_shell/controls/control.h"
 #include "app_shell/desktop/classic_frame.h"
 #include "app_shell/desktop/title_bar_palette.h"
+#include "app_shell/desktop/title_bar_room.h"
 #include "app_shell/desktop/window_frame.h"
 
 namespace app_shell {
@@ -90,6 +93,12 @@ void TForm::paintEvent(QPaintEvent*) {
   // Over the background that Qt has filled in, under the controls.
   QPainter painter(this);
   canvas_.PaintOn(painter);
+  if (!painted_) {
+    painted_ = true;
+    // Once the window is on the screen, what a message box's first showing would load: the title font it
+    // measures its caption in.
+    QTimer::singleShot(0, this, [] { PrepareTitleFont(QApplication::font("QMessageBox")); });
+  }
 }
 
 void TForm::FocusFirstTabStop() {

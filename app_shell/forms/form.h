@@ -109,6 +109,7 @@ class TForm : public QWidget {
   QString propertyError_;
   TColor color_ = clBtnFace;
   bool activatedOnce_ = false;
+  bool painted_ = false;
   QList<QWidget*> tabChain_;
   TCanvas canvas_{*this};
   QString canvasName_;
