@@ -1,5 +1,6 @@
 // The quiz window: six labels, five answer groups, the grade panel and the close button. Each answer is
-// scored by the program's own rule; the fifth writes the grade on the panel and shows the end message.
+// scored by the program's own rule; the fifth writes the grade on the panel, announces it and shows the end
+// message.
 
 #include "logic_quiz/quiz_scoring.h"
 #include "reference_window.h"
@@ -24,7 +25,10 @@ void Answer(logic_quiz::QuizScoring& quiz, int question, int item, QWidget& wind
       return;
   }
   const logic_quiz::Grading grading = quiz.RadioGroup5Click(item);
-  if (grading.grade) panel.setText(Text(*grading.grade));
+  if (grading.grade) {
+    panel.setText(Text(*grading.grade));
+    reference::Announce(panel, panel.text());
+  }
   reference::Message(window, Text(grading.message));
 }
 

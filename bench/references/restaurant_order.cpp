@@ -1,6 +1,6 @@
 // The order window: two labels, three greyed course groups, three check boxes and the price button. The
 // dishes are the program's own menu. A ticked box ungreys its group; the button writes the order's price,
-// by the program's own rule.
+// by the program's own rule, and announces it.
 
 #include "reference_window.h"
 #include "restaurant_order/menu_prices.h"
@@ -51,6 +51,7 @@ int main(int argc, char* argv[]) {
       total->setText(
           QString::fromStdString(restaurant_order::Button1Click(choices[0], choices[1], choices[2]).text));
       total->adjustSize();
+      Announce(*total, total->text());
     });
   });
 }

@@ -1,6 +1,6 @@
 // The matching window: four labels, the unit and quantity lists and the close button. Enter in the unit
 // list confirms the unit and goes to the quantity list; Enter there judges the pair by the program's own
-// rule, writes the verdict and goes back, and after the last answer shows the end message.
+// rule, writes and announces the verdict and goes back, and after the last answer shows the end message.
 
 #include "reference_window.h"
 #include "units_match/unit_matching.h"
@@ -24,14 +24,21 @@ int main(int argc, char* argv[]) {
     CloseButton(window, {496, 240, 75, 25});
     if constexpr (!kWithHandlers) return;
     matching.FormCreate();
+    // The quantity list describes the unit taken, as the focus comes to it.
+    const auto describeUnit = [&matching, quantities] {
+      Describe(*quantities, QString::fromStdString(matching.ChosenUnitText()));
+    };
+    describeUnit();
     units->setFocus();
-    OnKey(*units, Qt::Key_Return, [&matching, units, quantities] {
+    OnKey(*units, Qt::Key_Return, [&matching, units, quantities, describeUnit] {
       matching.ListBox1KeyPress(units_match::kEnter, units->currentRow());
+      describeUnit();
       quantities->setFocus();
     });
     OnKey(*quantities, Qt::Key_Return, [&matching, &window, units, quantities, verdict] {
       const units_match::Judgement judgement = matching.ListBox2KeyPress(quantities->currentRow());
       verdict->setText(QString::fromUtf8(judgement.verdict.data(), qsizetype(judgement.verdict.size())));
+      Announce(*verdict, verdict->text());
       if (judgement.endMessage) Message(window, QString::fromStdString(*judgement.endMessage));
       quantities->setCurrentRow(-1);
       units->setFocus();
