@@ -76,7 +76,7 @@ QString ControlsHeader(const QString& descriptionPath, const QString& formClass,
              "  using app_shell::TForm::TForm;\n\n%5\n"
              "  void FindControls() override {\n%6  }\n\n"
              "  // The kinds of the description only: the program links no other control class.\n"
-             "  app_shell::TControl* CreateControl(const QString& kind) override {\n%7"
+             "  app_shell::TControl* CreateControl([[maybe_unused]] const QString& kind) override {\n%7"
              "    return nullptr;\n"
              "  }\n"
              "};\n\n"
