@@ -1,8 +1,8 @@
 #pragma once
 
 // The control kinds a form description may name. This table is the one registration of a kind: the build
-// generates from it the factory the loader creates controls with (control_factory.h) and reads it to type
-// each form's control fields. Qt Core only, for that generator.
+// reads it to type each form's control fields and the kinds that form creates, and generates from it the
+// factory of every kind (control_factory.h). Qt Core only, for that generator.
 
 #include <QString>
 #include <vector>

@@ -17,8 +17,6 @@
 
 namespace app_shell {
 
-TControl* TForm::CreateControl(const QString&) { return nullptr; }
-
 QString KindName(const QObject& object) {
   const QString name = QString::fromLatin1(object.metaObject()->className());
   return name.section(QStringLiteral("::"), -1);

@@ -86,7 +86,7 @@ class TForm : public QWidget {
   // Creates a control of the kind on the form, for the loader; nullptr for a kind the form does not build.
   // A program's form builds the kinds its description names (form_generator.cpp), so that a program links
   // only the control classes it shows.
-  virtual TControl* CreateControl(const QString& kind);
+  virtual TControl* CreateControl(const QString& /*kind*/) { return nullptr; }
 
  protected:
   template <class Kind>
