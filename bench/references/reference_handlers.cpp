@@ -51,6 +51,19 @@ class Notification : public QAccessibleInterface {
     QAccessible::updateAccessibility(&shown);
   }
 
+  // Shows the text once no other has come for half a second.
+  void ShowWhenSettled(const QString& text) {
+    pending_ = text;
+    if (!settling_) {
+      settling_ = new QTimer(source_.data());
+      settling_->setSingleShot(true);
+      settling_->setInterval(500);
+      settling_->setTimerType(Qt::PreciseTimer);
+      QObject::connect(settling_, &QTimer::timeout, source_.data(), [this] { Show(pending_); });
+    }
+    settling_->start();
+  }
+
   bool isValid() const override { return !source_.isNull(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return source_ ? source_->window()->windowHandle() : nullptr; }
@@ -72,6 +85,8 @@ class Notification : public QAccessibleInterface {
  private:
   QPointer<QWidget> source_;
   QString text_;
+  QString pending_;
+  QTimer* settling_ = nullptr;
 };
 
 Notification& NotificationOf(QWidget& source) {
@@ -91,18 +106,7 @@ void Announce(QWidget& source, const QString& text) {
 }
 
 void AnnounceWhenSettled(QWidget& source, const QString& text) {
-  auto* settling = source.findChild<QTimer*>(QStringLiteral("settling"), Qt::FindDirectChildrenOnly);
-  if (!settling) {
-    settling = new QTimer(&source);
-    settling->setObjectName(QStringLiteral("settling"));
-    settling->setSingleShot(true);
-    settling->setInterval(500);
-    settling->setTimerType(Qt::PreciseTimer);
-  }
-  settling->disconnect();
-  QObject::connect(settling, &QTimer::timeout, &source,
-                   [&source, text] { NotificationOf(source).Show(text); });
-  settling->start();
+  NotificationOf(source).ShowWhenSettled(text);
 }
 
 void Describe(QWidget& widget, const QString& description) {
