@@ -95,8 +95,12 @@ class CentredMessageBox : public QMessageBox {
 };
 
 void RunBox(QMessageBox::Icon icon, const QString& text) {
-  CentredMessageBox box(icon, ApplicationTitle(), text, QMessageBox::NoButton, QApplication::activeWindow());
+  // The format before the text: a label given a new format sets its text again, and a screen reader hears
+  // it named twice.
+  CentredMessageBox box(icon, ApplicationTitle(), QString(), QMessageBox::NoButton,
+                        QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
+  box.setText(text);
   // A screen reader reads an alert's text from its description first: Orca 48 takes no other, since among
   // the box's labels it passes over a text of fewer than three words ("Конец Теста").
   box.setAccessibleDescription(text);

@@ -89,6 +89,27 @@ class ScreenReaderTest : public QObject {
     QVERIFY(told);
   }
 
+  // As a box opens: its text named once, and the window behind it, for which the box is transient, told
+  // deactivated, never active.
+  void aMessageBoxOpeningIsToldOnce() {
+    auto form = Open(QStringLiteral("logic_quiz"));
+    AccessibleEvents events;
+    app_shell::testing::ModalBoxes boxes;
+    std::vector<bool> windowToldActive;
+    int textNamed = 0;
+    boxes.whileOpen = [&] {
+      for (const auto& seen : events.Seen(QAccessible::StateChanged))
+        if (seen.object == form.get()) windowToldActive.push_back(seen.state.active);
+      for (const auto& seen : events.Seen(QAccessible::NameChanged))
+        textNamed += seen.role == QAccessible::StaticText && seen.name == QStringLiteral("Конец Теста");
+    };
+    app_shell::testing::Click(
+        form->findChild<app_shell::TRadioGroup*>(QStringLiteral("RadioGroup5"))->Item(3));
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QCOMPARE(textNamed, 1);
+    QCOMPARE(windowToldActive, std::vector<bool>{false});
+  }
+
   void labelsDescribeTheirControls_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("label");
