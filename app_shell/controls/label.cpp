@@ -14,7 +14,8 @@ void TLabel::Loaded() {
 
 void TLabel::SetCaption(const QString& caption) {
   setText(caption);
-  setAccessibleName(caption);
+  // Qt 6.4 tells a screen reader of every name set, changed or not.
+  if (caption != accessibleName()) setAccessibleName(caption);
   FitToText();
   if (announceCaption_) announcer_.AnnounceAfterHandler(text());
 }

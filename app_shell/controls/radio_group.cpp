@@ -33,7 +33,7 @@ QWidget* TRadioGroup::FocusWidget() {
 
 void TRadioGroup::SetCaption(const QString& caption) {
   setTitle(caption);
-  setAccessibleName(caption);
+  if (caption != accessibleName()) setAccessibleName(caption);  // told only when it changes
 }
 
 void TRadioGroup::SetColumns(int columns) {

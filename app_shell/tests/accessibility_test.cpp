@@ -148,6 +148,19 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Accessible(result)->text(QAccessible::Name), QStringLiteral("Верно"));
   }
 
+  // A caption set again as it stands is no change of name: a screen reader is told only what changed.
+  void aCaptionSetAgainUnchangedIsNoRename() {
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    auto* result = form->Find<TLabel>("Result");
+    auto* group = form->Find<TRadioGroup>("Group");
+    result->SetCaption(QStringLiteral("Верно"));
+    AccessibleEvents events;
+    result->SetCaption(QStringLiteral("Верно"));
+    group->SetCaption(group->Caption());
+    QTest::qWait(20);
+    QVERIFY(events.Seen(QAccessible::NameChanged).empty());
+  }
+
   void aCaptionSetWhileHiddenOrEmptyIsNotAnnounced() {
     auto* result = form->Find<TLabel>("Result");
     AccessibleEvents events;
