@@ -11,6 +11,7 @@
 #include "app_shell/desktop/desktop_connection.h"
 #include "app_shell/desktop/shell_style.h"
 #include "app_shell/dialogs/application_title.h"
+#include "app_shell/dialogs/message_box.h"
 
 namespace app_shell {
 
@@ -55,6 +56,8 @@ void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
 
 int TApplication::Run() {
   if (startupFailed_ || !mainForm_) return 1;
+  QObject::connect(mainForm_.get(), &TForm::FirstPainted, mainForm_.get(), &PrepareMessageBoxes,
+                   Qt::QueuedConnection);
   mainForm_->show();
   const int exitCode = QApplication::exec();
   mainForm_.reset();

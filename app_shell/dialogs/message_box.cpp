@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QImage>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -113,6 +115,18 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
 }
 
 }  // namespace
+
+void PrepareMessageBoxes() {
+  PrepareTitleFont(QApplication::font("QMessageBox"));
+  static const QString kLetters = QStringLiteral(
+      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789.,:;!?-\"() OK");
+  QImage image(16, 16, QImage::Format_RGB32);
+  QPainter painter(&image);
+  for (const char* kind : {"QMessageBox", "QLabel", "QPushButton"}) {
+    painter.setFont(QApplication::font(kind));
+    painter.drawText(0, painter.fontMetrics().ascent(), kLetters);
+  }
+}
 
 void ShowMessage(const QString& text) { RunBox(QMessageBox::NoIcon, text); }
 

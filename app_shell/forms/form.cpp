@@ -1,18 +1,15 @@
 #include "app_shell/forms/form.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QTimer>
 #include <utility>
 
 #include "app_shell/controls/control.h"
 #include "app_shell/desktop/classic_frame.h"
 #include "app_shell/desktop/title_bar_palette.h"
-#include "app_shell/desktop/title_bar_room.h"
 #include "app_shell/desktop/window_frame.h"
 
 namespace app_shell {
@@ -93,9 +90,7 @@ void TForm::paintEvent(QPaintEvent*) {
   canvas_.PaintOn(painter);
   if (!painted_) {
     painted_ = true;
-    // Once the window is on the screen, what a message box's first showing would load: the title font it
-    // measures its caption in.
-    QTimer::singleShot(0, this, [] { PrepareTitleFont(QApplication::font("QMessageBox")); });
+    emit FirstPainted();
   }
 }
 

@@ -88,6 +88,11 @@ class TForm : public QWidget {
   // only the control classes it shows.
   virtual TControl* CreateControl(const QString& /*kind*/) { return nullptr; }
 
+ signals:
+  // Once, as the window first paints: what may wait until the window is on the screen can start (through a
+  // queued connection, which runs after the frame is out).
+  void FirstPainted();
+
  protected:
   template <class Kind>
   Kind* Control(const char* name) const {

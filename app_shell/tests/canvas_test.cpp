@@ -1,5 +1,6 @@
 // The window canvas: which pixels each operation covers, in which colours, and that the drawing stays
-// through repaints and size changes. Pixels are read from a grab of the window, as the user sees them.
+// through repaints and size changes; and that the window tells of its first paint. Pixels are read from a
+// grab of the window, as the user sees them.
 
 #include <QTest>
 #include <memory>
@@ -142,6 +143,20 @@ class CanvasTest : public QObject {
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     form->repaint();
     QCOMPARE(Shown(), before);
+  }
+
+  // What waits for the window to be on the screen starts at its first paint, once.
+  void theFirstPaintIsToldOnce() {
+    TForm shown{QString()};
+    int told = 0;
+    connect(&shown, &TForm::FirstPainted, this, [&] { ++told; });
+    QVERIFY(app_shell::testing::ShowAndActivate(shown));
+    QTRY_COMPARE(told, 1);
+    shown.repaint();
+    shown.hide();
+    QVERIFY(app_shell::testing::ShowAndActivate(shown));
+    shown.repaint();
+    QCOMPARE(told, 1);
   }
 
   void drawingStaysThroughSizeChanges() {
