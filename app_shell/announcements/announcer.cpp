@@ -18,6 +18,8 @@ QList<TAnnouncer*>& Pending() {
   return pending;
 }
 
+int handlersRunning = 0;
+
 }  // namespace
 
 TAnnouncer::~TAnnouncer() {
@@ -35,14 +37,33 @@ void TAnnouncer::AnnounceAfterHandler(std::function<QString()> text) {
   if (pending_) return;
   pending_ = true;
   Pending().append(this);
-  // A handler often moves the focus after writing its result, and the control that takes it may tell a
-  // screen reader more once the handler has returned (a list, its selected item); the screen reader speaks
-  // a focus change at once, which would cut the result off, so the result is sent after both.
-  QTimer::singleShot(0, &source_, [this] {
-    QTimer::singleShot(0, &source_, [this] {
-      if (pending_) Announce();
-    });
+  if (handlersRunning == 0) Schedule(/*turns=*/2);
+}
+
+// A handler often moves the focus after writing its result, and the control that takes it may tell a
+// screen reader more once the handler has returned (a list, its selected item, by a queued call); the
+// screen reader speaks a focus change at once, which would cut the result off, so the result is sent after
+// both. Queued once the handler has returned, it comes after the control's call and before the window's
+// repaint, which Qt queues at a lower priority. Asked for outside a handler, it waits a turn more.
+void TAnnouncer::Schedule(int turns) {
+  scheduled_ = true;
+  QTimer::singleShot(0, &source_, [this, turns] {
+    if (turns > 1) {
+      Schedule(turns - 1);
+      return;
+    }
+    scheduled_ = false;
+    if (pending_) Announce();
   });
+}
+
+TAnnouncer::HandlerRunning::HandlerRunning() { ++handlersRunning; }
+
+TAnnouncer::HandlerRunning::~HandlerRunning() {
+  if (--handlersRunning > 0) return;
+  const QList<TAnnouncer*> waiting = Pending();
+  for (TAnnouncer* announcer : waiting)
+    if (!announcer->scheduled_) announcer->Schedule(/*turns=*/1);
 }
 
 void TAnnouncer::AnnounceWhenSettled(const QString& text) {

@@ -31,13 +31,25 @@ class TAnnouncer {
   // the focus, and the result belongs before its message.
   static void AnnouncePending();
 
+  // Held while a handler runs (RunHandler holds one): what the handler asks to announce is sent once the
+  // outermost one has returned.
+  class HandlerRunning {
+   public:
+    HandlerRunning();
+    ~HandlerRunning();
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+  };
+
  private:
+  void Schedule(int turns);
   void Announce();
   void AnnounceUnlessHeld();
 
   QWidget& source_;
   std::function<QString()> text_;
   bool pending_ = false;
+  bool scheduled_ = false;
   std::unique_ptr<QTimer> settling_;       // made when first needed: most controls never wait for it
   TAnnouncement* announcement_ = nullptr;  // owned by Qt's registry of accessible interfaces
 };

@@ -2,11 +2,13 @@
 
 #include <exception>
 
+#include "app_shell/announcements/announcer.h"
 #include "app_shell/dialogs/message_box.h"
 
 namespace app_shell {
 
 void RunHandler(const std::function<void()>& handler) {
+  const TAnnouncer::HandlerRunning running;
   try {
     handler();
   } catch (const std::exception& error) {

@@ -40,6 +40,25 @@ class DescribedForm : public TForm {
 
 QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
 
+// How many announcements had been sent when the widget next painted.
+class FirstPaintAfter : public QObject {
+ public:
+  FirstPaintAfter(QWidget& widget, const AccessibleEvents& events) : events_(events) {
+    widget.installEventFilter(this);
+  }
+  int announcedBefore = -1;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && announcedBefore < 0)
+      announcedBefore = static_cast<int>(events_.Announcements().size());
+    return false;
+  }
+
+ private:
+  const AccessibleEvents& events_;
+};
+
 // The objects that stand in that relation to the interface.
 QList<QObject*> Related(QAccessibleInterface* interface, QAccessible::Relation relation) {
   QList<QObject*> objects;
@@ -128,10 +147,12 @@ class AccessibilityTest : public QObject {
     QVERIFY(Related(Accessible(group), QAccessible::Label).contains(form->Find<TLabel>("Question")));
   }
 
+  // ... and before the window repaints, so that it is heard as it shows.
   void aResultWrittenByAHandlerIsAnnouncedAfterTheFocusMoves() {
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     auto* result = form->Find<TLabel>("Result");
     AccessibleEvents events;
+    FirstPaintAfter painted(*result, events);
     QTest::mouseClick(form->Find<QWidget>("Button1"), Qt::LeftButton);
     // The handler has returned and moved the focus; the announcement follows.
     QCOMPARE(QApplication::focusWidget(), form->Find<TListBox>("List"));
@@ -143,6 +164,7 @@ class AccessibilityTest : public QObject {
     QCOMPARE(shown[0].object, result);
     QCOMPARE(shown[0].role, QAccessible::Notification);
     QCOMPARE(shown[0].name, QStringLiteral("Верно"));
+    QCOMPARE(painted.announcedBefore, 1);
     // The label itself is exposed as any label is.
     QCOMPARE(Accessible(result)->role(), QAccessible::StaticText);
     QCOMPARE(Accessible(result)->text(QAccessible::Name), QStringLiteral("Верно"));
