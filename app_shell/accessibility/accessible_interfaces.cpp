@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QGuiApplication>
 #include <QWindow>
 #include <optional>
 
@@ -20,10 +19,12 @@ namespace {
 
 // A form as a window. Qt tells a screen reader of a window's activation twice: first by a change of its
 // active state, sent before the widget counts as active, then by the activation itself. Qt's bridge reads
-// the state to tell which of the two the change was; read from the focus window, which the desktop has
-// already set, it says active, so the screen reader never hears the window deactivated at its start (and
-// may drop the activation that follows, its title unspoken). Not QWindow::isActive(): that counts the window
-// active while a box transient for it has the focus, and the reader would hear it activated as a box opens.
+// the state to tell which of the two the change was; read from the native window, which the desktop has
+// already activated, it says active, so the screen reader never hears the window deactivated at its start
+// (and may drop the activation that follows, its title unspoken). QWindow::isActive() also counts the window
+// active while a box transient for it has the focus, so the reader hears it activated as a box opens, just
+// before the box; told deactivated there instead, Orca 48 (Debian 13) on a loaded machine went back to the
+// window's focus and spoke it over the box.
 class FormAccessible : public QAccessibleWidget {
  public:
   explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -56,7 +57,7 @@ class FormAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     const QWindow* native = widget()->windowHandle();
-    state.active = native && QGuiApplication::focusWindow() == native;
+    state.active = native && native->isActive();
     return state;
   }
 

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QTest>
-#include <algorithm>
 
 #include "app_shell/controls/radio_group.h"
 #include "app_shell/testing/accessible_events.h"
@@ -90,17 +89,13 @@ class ScreenReaderTest : public QObject {
     QVERIFY(told);
   }
 
-  // As a box opens: its text named once, and the window behind it, for which the box is transient, never
-  // told active.
-  void aMessageBoxOpeningIsToldOnce() {
+  // As a box opens, its text is named once.
+  void aMessageBoxTextIsNamedOnce() {
     auto form = Open(QStringLiteral("logic_quiz"));
     AccessibleEvents events;
     app_shell::testing::ModalBoxes boxes;
-    std::vector<bool> windowToldActive;
     int textNamed = 0;
     boxes.whileOpen = [&] {
-      for (const auto& seen : events.Seen(QAccessible::StateChanged))
-        if (seen.object == form.get()) windowToldActive.push_back(seen.state.active);
       for (const auto& seen : events.Seen(QAccessible::NameChanged))
         textNamed += seen.role == QAccessible::StaticText && seen.name == QStringLiteral("Конец Теста");
     };
@@ -108,8 +103,6 @@ class ScreenReaderTest : public QObject {
         form->findChild<app_shell::TRadioGroup*>(QStringLiteral("RadioGroup5"))->Item(3));
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(textNamed, 1);
-    // Qt 6.8 may tell the window's deactivation only once the box has been looked at.
-    QVERIFY(std::find(windowToldActive.begin(), windowToldActive.end(), true) == windowToldActive.end());
   }
 
   void labelsDescribeTheirControls_data() {
