@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "app_shell/controls/accessible_text.h"
+
 namespace app_shell {
 
 TImage::TImage(QWidget* parent)
@@ -43,7 +45,7 @@ void TImage::UpdateAccessibleName() {
     name = QStringLiteral("файл ") + picture_.FileName();
     if (!words_.isEmpty()) name = words_ + QStringLiteral(", ") + name;
   }
-  if (name != accessibleName()) setAccessibleName(name);
+  SetAccessibleNameIfChanged(*this, name);
 }
 
 }  // namespace app_shell

@@ -1,5 +1,7 @@
 #include "app_shell/controls/label.h"
 
+#include "app_shell/controls/accessible_text.h"
+
 namespace app_shell {
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
@@ -14,8 +16,7 @@ void TLabel::Loaded() {
 
 void TLabel::SetCaption(const QString& caption) {
   setText(caption);
-  // Qt 6.4 tells a screen reader of every name set, changed or not.
-  if (caption != accessibleName()) setAccessibleName(caption);
+  SetAccessibleNameIfChanged(*this, caption);
   FitToText();
   if (announceCaption_) announcer_.AnnounceAfterHandler(text());
 }

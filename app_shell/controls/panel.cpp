@@ -3,6 +3,7 @@
 #include <QEvent>
 
 #include "app_shell/announcements/input_settling.h"
+#include "app_shell/controls/accessible_text.h"
 
 namespace app_shell {
 
@@ -50,18 +51,17 @@ void TPanel::changeEvent(QEvent* event) {
 }
 
 void TPanel::UpdateAccessibleText() {
-  // Qt tells a screen reader of every name or description set, changed or not.
   const QString name = !accessibleName_.isEmpty() ? accessibleName_
                        : text().isEmpty()         ? objectName()
                                                   : text();
-  if (name != accessibleName()) setAccessibleName(name);
+  SetAccessibleNameIfChanged(*this, name);
   // Its colour is its value, as it shows now.
   const QColor shown = ToQColor(color_, palette());
   QString description = QString::fromStdString(PartsInWords(static_cast<std::uint8_t>(shown.red()),
                                                             static_cast<std::uint8_t>(shown.green()),
                                                             static_cast<std::uint8_t>(shown.blue())));
   if (!colorName_.isEmpty()) description = colorName_ + QStringLiteral(": ") + description;
-  if (description != accessibleDescription()) setAccessibleDescription(description);
+  SetAccessibleDescriptionIfChanged(*this, description);
 }
 
 }  // namespace app_shell

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "app_shell/controls/accessible_text.h"
 #include "app_shell/controls/radio_item.h"
 
 namespace app_shell {
@@ -33,7 +34,7 @@ QWidget* TRadioGroup::FocusWidget() {
 
 void TRadioGroup::SetCaption(const QString& caption) {
   setTitle(caption);
-  if (caption != accessibleName()) setAccessibleName(caption);  // told only when it changes
+  SetAccessibleNameIfChanged(*this, caption);
 }
 
 void TRadioGroup::SetColumns(int columns) {
