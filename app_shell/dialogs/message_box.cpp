@@ -56,9 +56,11 @@ class CentredMessageBox : public QMessageBox {
   // as a whole (Qt names its client leader when the box has no transient parent) stays above the
   // program's windows and stands where it places itself. Elsewhere the box stays transient for its
   // window, as Qt makes it.
+  // The native window is made by create(), not winId(): winId() marks the box native, and Qt then gives
+  // each of its parent's controls a native window too.
   void BelongToTheProgramOnGnome() {
     if (!OnX11() || !OnGnome()) return;
-    winId();
+    create();
     windowHandle()->setTransientParent(nullptr);
   }
 

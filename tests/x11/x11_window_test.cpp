@@ -5,6 +5,7 @@
 // server, and message boxes centred on the screen by their real frame.
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -123,13 +124,21 @@ class X11WindowTest : public QObject {
     QTRY_VERIFY(!quiz->isVisible());
   }
 
+  // Under a GNOME session a box is made transient for the program as a whole (its native window made
+  // before it is shown); the form's controls stay drawn in the form's own window all the same.
   void messageBoxStandsInTheMiddleOfTheScreen_data() {
     QTest::addColumn<QString>("program");
-    QTest::newRow("logic_quiz") << QStringLiteral("logic_quiz");
-    QTest::newRow("units_match") << QStringLiteral("units_match");
+    QTest::addColumn<QByteArray>("session");
+    QTest::newRow("logic_quiz") << QStringLiteral("logic_quiz") << QByteArray();
+    QTest::newRow("units_match") << QStringLiteral("units_match") << QByteArray();
+    QTest::newRow("logic_quiz in a GNOME session") << QStringLiteral("logic_quiz") << QByteArray("GNOME");
   }
   void messageBoxStandsInTheMiddleOfTheScreen() {
     QFETCH(QString, program);
+    QFETCH(QByteArray, session);
+    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_CURRENT_DESKTOP", session);
+    const auto restoreDesktop = qScopeGuard([&desktop] { qputenv("XDG_CURRENT_DESKTOP", desktop); });
     form = program_forms::Create(program);
     QVERIFY(form && app_shell::testing::ShowAndActivate(*form));
     app_shell::testing::ModalBoxes boxes;
@@ -154,6 +163,11 @@ class X11WindowTest : public QObject {
                        .arg(boxFrame.height())
                        .arg(offCentre.x())
                        .arg(offCentre.y())));
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+      if (!control->isWindow())
+        QVERIFY2(!control->internalWinId(),
+                 Where(QStringLiteral("%1 got a native window of its own").arg(control->objectName())));
+    }
   }
 };
 
