@@ -98,7 +98,10 @@ QMargins FrameMargins(const QWidget& window) {
 }
 
 void WhenFramed(QWidget& window, std::function<void()> framed) {
-  Poll(&window, std::move(framed), kPollTries);
+  QTimer::singleShot(kPollMilliseconds, &window,
+                     [window = QPointer<QWidget>(&window), framed = std::move(framed)] {
+                       Poll(window, framed, kPollTries - 1);
+                     });
 }
 
 }  // namespace app_shell

@@ -13,7 +13,8 @@ namespace app_shell {
 QMargins FrameMargins(const QWidget& window);
 
 // Calls `framed` once the window manager has put its frame around the shown window, so that its outer
-// size is known; after a second without a frame (no window manager) it is called all the same.
+// size is known; after a second without a frame (no window manager) it is called all the same. The frame is
+// first read a poll's interval after the call: a window just shown is not framed yet.
 void WhenFramed(QWidget& window, std::function<void()> framed);
 
 }  // namespace app_shell

@@ -43,9 +43,10 @@ class CentredMessageBox : public QMessageBox {
     if (isVisible()) Centre();
   }
 
+  // Shown, the box is not yet mapped, so it has no frame of its own to read yet.
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    Centre();
+    Centre(LikelyFrame());
     WhenFramed(*this, [this] { Centre(); });
   }
 
@@ -79,10 +80,11 @@ class CentredMessageBox : public QMessageBox {
   // go by no frame at all for long. Until the box has a frame, by the frame it is likely to get: that of the
   // window it belongs to, less the grip a resizable window has at its foot. A box the manager frames so is in
   // place from its first frame, not moved (and so repainted) once framed.
-  void Centre() {
+  void Centre() { Centre(FramedOrLikely()); }
+
+  void Centre(const QMargins& frame) {
     const QScreen* shown = screen();
     if (!shown) return;
-    const QMargins frame = FramedOrLikely();
     const QSize outer = size().grownBy(frame);
     const QPoint frameTopLeft = shown->geometry().center() - QPoint(outer.width() / 2, outer.height() / 2);
     setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
@@ -90,7 +92,11 @@ class CentredMessageBox : public QMessageBox {
 
   QMargins FramedOrLikely() const {
     const QMargins framed = FrameMargins(*this);
-    if (!framed.isNull() || !parentWidget()) return framed;
+    return framed.isNull() ? LikelyFrame() : framed;
+  }
+
+  QMargins LikelyFrame() const {
+    if (!parentWidget()) return {};
     const QMargins owner = FrameMargins(*parentWidget()->window());
     return QMargins(owner.left(), owner.top(), owner.right(), owner.left());
   }
