@@ -56,8 +56,9 @@ void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
 
 int TApplication::Run() {
   if (startupFailed_ || !mainForm_) return 1;
-  QObject::connect(mainForm_.get(), &TForm::FirstPainted, mainForm_.get(), &PrepareMessageBoxes,
-                   Qt::QueuedConnection);
+  TForm* form = mainForm_.get();
+  QObject::connect(
+      form, &TForm::FirstPainted, form, [form] { PrepareMessageBoxes(*form); }, Qt::QueuedConnection);
   mainForm_->show();
   const int exitCode = QApplication::exec();
   mainForm_.reset();

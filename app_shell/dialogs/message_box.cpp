@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QWindow>
+#include <memory>
 
 #include "app_shell/announcements/announcer.h"
 #include "app_shell/core/error_text.h"
@@ -104,36 +107,71 @@ class CentredMessageBox : public QMessageBox {
   bool roomMade_ = false;
 };
 
-void RunBox(QMessageBox::Icon icon, const QString& text) {
+// The next box, built while the program waits for input: hidden, and with no native window yet, so that no
+// screen reader finds it. Building a box is about half a millisecond of the answer that opens it.
+QPointer<CentredMessageBox> nextBox;
+
+std::unique_ptr<CentredMessageBox> BuildBox(QWidget* owner) {
+  auto box = std::make_unique<CentredMessageBox>(QMessageBox::NoIcon, QString(), QString(),
+                                                 QMessageBox::NoButton, owner);
   // The format before the text: a label given a new format sets its text again, and a screen reader hears
   // it named twice.
-  CentredMessageBox box(icon, ApplicationTitle(), QString(), QMessageBox::NoButton,
-                        QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setText(text);
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowModality(Qt::ApplicationModal);
+  QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box->setDefaultButton(ok);
+  box->setEscapeButton(ok);
+  return box;
+}
+
+void BuildNextBox(QWidget& owner) {
+  if (!nextBox) nextBox = BuildBox(&owner).release();
+}
+
+std::unique_ptr<CentredMessageBox> TakeBox(QWidget* owner) {
+  std::unique_ptr<CentredMessageBox> box(nextBox.data());
+  nextBox.clear();
+  if (!box) return BuildBox(owner);
+  if (box->parentWidget() != owner) box->setParent(owner, box->windowFlags());
+  return box;
+}
+
+void RunBox(QMessageBox::Icon icon, const QString& text) {
+  QWidget* owner = QApplication::activeWindow();
+  const std::unique_ptr<CentredMessageBox> box = TakeBox(owner);
+  box->setIcon(icon);
+  box->setWindowTitle(ApplicationTitle());
+  box->setText(text);
   // A screen reader reads an alert's text from its description first: Orca 48 takes no other, since among
   // the box's labels it passes over a text of fewer than three words ("Конец Теста").
-  box.setAccessibleDescription(text);
-  box.setWindowModality(Qt::ApplicationModal);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
+  box->setAccessibleDescription(text);
   TAnnouncer::AnnouncePending();
-  box.exec();
+  box->exec();
+  // A program that showed a box may well show another: the next one is built once this one has gone.
+  if (owner) {
+    QTimer::singleShot(0, owner, [owner = QPointer<QWidget>(owner)] {
+      if (owner) BuildNextBox(*owner);
+    });
+  }
 }
 
 }  // namespace
 
-void PrepareMessageBoxes() {
-  PrepareTitleFont(QApplication::font("QMessageBox"));
-  static const QString kLetters = QStringLiteral(
-      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789.,:;!?-\"() OK");
-  QImage image(16, 16, QImage::Format_RGB32);
-  QPainter painter(&image);
-  for (const char* kind : {"QMessageBox", "QLabel", "QPushButton"}) {
-    painter.setFont(QApplication::font(kind));
-    painter.drawText(0, painter.fontMetrics().ascent(), kLetters);
+void PrepareMessageBoxes(QWidget& owner) {
+  static bool fontsLoaded = false;
+  if (!fontsLoaded) {
+    fontsLoaded = true;
+    PrepareTitleFont(QApplication::font("QMessageBox"));
+    static const QString kLetters = QStringLiteral(
+        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789.,:;!?-\"() OK");
+    QImage image(16, 16, QImage::Format_RGB32);
+    QPainter painter(&image);
+    for (const char* kind : {"QMessageBox", "QLabel", "QPushButton"}) {
+      painter.setFont(QApplication::font(kind));
+      painter.drawText(0, painter.fontMetrics().ascent(), kLetters);
+    }
   }
+  BuildNextBox(owner);
 }
 
 void ShowMessage(const QString& text) { RunBox(QMessageBox::NoIcon, text); }

@@ -3,6 +3,7 @@
 // The modal boxes of the shell: ShowMessage and the error report.
 
 #include <QString>
+#include <QWidget>
 #include <string>
 
 namespace app_shell {
@@ -16,8 +17,9 @@ void ShowMessage(const std::string& text);
 void ShowErrorReport(const QString& message);
 
 // Loads what a program's first box would load before it shows: the fonts of its caption, text and button,
-// with the glyphs of Russian texts. That takes about 2 ms (7 M instructions) of the box's answer; call it
-// once the program's window is on the screen.
-void PrepareMessageBoxes();
+// with the glyphs of Russian texts (about 2 ms, 7 M instructions, of the box's answer, the first call only);
+// and builds the next box, hidden, for `owner`, the window it is most likely asked from. Call it once the
+// program's window is on the screen.
+void PrepareMessageBoxes(QWidget& owner);
 
 }  // namespace app_shell

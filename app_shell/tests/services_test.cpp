@@ -71,6 +71,36 @@ class ServicesTest : public QObject {
     QCOMPARE(boxes.Seen()[0].icon, QMessageBox::Critical);
   }
 
+  // Boxes built ahead, one after another: each shows only its own message, and none is a window a screen
+  // reader could find before it shows.
+  void boxesBuiltAheadShowTheirOwnMessage() {
+    QWidget window;
+    window.setGeometry(10, 10, 200, 100);
+    QVERIFY(app_shell::testing::ShowAndActivate(window));
+    const qsizetype windows = QGuiApplication::topLevelWindows().size();
+    PrepareMessageBoxes(window);
+    QCOMPARE(QGuiApplication::topLevelWindows().size(), windows);
+    ModalBoxes boxes;
+    ShowMessage(std::string("Первое"));
+    QTest::qWait(0);  // the next box is built once the program is back in its event loop
+    QCOMPARE(QGuiApplication::topLevelWindows().size(), windows);
+    ShowErrorReport(QStringLiteral("Второе"));
+    QTest::qWait(0);
+    ShowMessage(std::string("Третье"));
+    QCOMPARE(boxes.Seen().size(), size_t(3));
+    const QStringList texts{"Первое", "Второе.", "Третье"};
+    const QList<QMessageBox::Icon> icons{QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::NoIcon};
+    for (int shown = 0; shown < 3; ++shown) {
+      const auto& box = boxes.Seen()[size_t(shown)];
+      QCOMPARE(box.text, texts[shown]);
+      QCOMPARE(box.icon, icons[shown]);
+      QCOMPARE(box.title, QStringLiteral("app_shell_services_test"));
+      QCOMPARE(box.buttons, QStringList{"OK"});
+      QCOMPARE(box.modality, Qt::ApplicationModal);
+      QVERIFY((box.centre - QApplication::primaryScreen()->geometry().center()).manhattanLength() <= 2);
+    }
+  }
+
   void decimalSeparatorFollowsTheLocale() {
     // The test runs under the C locale and again under a Russian one (see CMakeLists.txt).
     QCOMPARE(QString::fromStdString(DecimalSeparator()),
