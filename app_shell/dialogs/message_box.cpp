@@ -148,11 +148,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
   TAnnouncer::AnnouncePending();
   box->exec();
   // A program that showed a box may well show another: the next one is built once this one has gone.
-  if (owner) {
-    QTimer::singleShot(0, owner, [owner = QPointer<QWidget>(owner)] {
-      if (owner) BuildNextBox(*owner);
-    });
-  }
+  if (owner) QTimer::singleShot(0, owner, [owner] { BuildNextBox(*owner); });
 }
 
 }  // namespace

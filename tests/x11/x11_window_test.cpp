@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 
 #include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/testing/modal_boxes.h"
@@ -136,9 +137,16 @@ class X11WindowTest : public QObject {
   void messageBoxStandsInTheMiddleOfTheScreen() {
     QFETCH(QString, program);
     QFETCH(QByteArray, session);
-    const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
+    const std::optional<QByteArray> desktop = qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP")
+                                                  ? std::optional(qgetenv("XDG_CURRENT_DESKTOP"))
+                                                  : std::nullopt;
     qputenv("XDG_CURRENT_DESKTOP", session);
-    const auto restoreDesktop = qScopeGuard([&desktop] { qputenv("XDG_CURRENT_DESKTOP", desktop); });
+    const auto restoreDesktop = qScopeGuard([&desktop] {
+      if (desktop)
+        qputenv("XDG_CURRENT_DESKTOP", *desktop);
+      else
+        qunsetenv("XDG_CURRENT_DESKTOP");
+    });
     form = program_forms::Create(program);
     QVERIFY(form && app_shell::testing::ShowAndActivate(*form));
     app_shell::testing::ModalBoxes boxes;
