@@ -19,15 +19,21 @@ namespace {
 constexpr int kPollMilliseconds = 10;
 constexpr int kPollTries = 100;
 
+void Poll(QPointer<QWidget> window, std::function<void()> framed, int triesLeft);
+
+void PollLater(QPointer<QWidget> window, std::function<void()> framed, int triesLeft) {
+  QTimer::singleShot(kPollMilliseconds, window, [window, framed = std::move(framed), triesLeft]() mutable {
+    Poll(window, std::move(framed), triesLeft - 1);
+  });
+}
+
 void Poll(QPointer<QWidget> window, std::function<void()> framed, int triesLeft) {
   if (!window || !window->isVisible()) return;
   if (!FrameMargins(*window).isNull() || triesLeft == 0) {
     framed();
     return;
   }
-  QTimer::singleShot(kPollMilliseconds, window, [window, framed = std::move(framed), triesLeft]() mutable {
-    Poll(window, std::move(framed), triesLeft - 1);
-  });
+  PollLater(window, std::move(framed), triesLeft);
 }
 
 // The calls of libxcb the frame reading makes.
@@ -98,10 +104,7 @@ QMargins FrameMargins(const QWidget& window) {
 }
 
 void WhenFramed(QWidget& window, std::function<void()> framed) {
-  QTimer::singleShot(kPollMilliseconds, &window,
-                     [window = QPointer<QWidget>(&window), framed = std::move(framed)] {
-                       Poll(window, framed, kPollTries - 1);
-                     });
+  PollLater(&window, std::move(framed), kPollTries);
 }
 
 }  // namespace app_shell

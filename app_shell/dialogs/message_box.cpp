@@ -151,22 +151,24 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
   if (owner) QTimer::singleShot(0, owner, [owner] { BuildNextBox(*owner); });
 }
 
+// The fonts of a box's caption, text and button, with the glyphs of Russian texts: drawn once into an
+// image, no widget made.
+void LoadBoxFonts() {
+  PrepareTitleFont(QApplication::font("QMessageBox"));
+  static const QString kLetters = QStringLiteral(
+      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789.,:;!?-\"() OK");
+  QImage image(16, 16, QImage::Format_RGB32);
+  QPainter painter(&image);
+  for (const char* kind : {"QMessageBox", "QLabel", "QPushButton"}) {
+    painter.setFont(QApplication::font(kind));
+    painter.drawText(0, painter.fontMetrics().ascent(), kLetters);
+  }
+}
+
 }  // namespace
 
 void PrepareMessageBoxes(QWidget& owner) {
-  static bool fontsLoaded = false;
-  if (!fontsLoaded) {
-    fontsLoaded = true;
-    PrepareTitleFont(QApplication::font("QMessageBox"));
-    static const QString kLetters = QStringLiteral(
-        "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя0123456789.,:;!?-\"() OK");
-    QImage image(16, 16, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (const char* kind : {"QMessageBox", "QLabel", "QPushButton"}) {
-      painter.setFont(QApplication::font(kind));
-      painter.drawText(0, painter.fontMetrics().ascent(), kLetters);
-    }
-  }
+  [[maybe_unused]] static const bool fontsLoaded = (LoadBoxFonts(), true);
   BuildNextBox(owner);
 }
 
