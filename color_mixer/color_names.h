@@ -8,8 +8,8 @@
 
 namespace color_mixer {
 
-// The name of the table's colour nearest to these parts, by their distance weighted as the eye weighs
-// them (green most, then blue, then red); a tie goes to the colour earlier in the table.
+// The name of the table's colour that looks least different from these parts (by CIEDE2000); a tie goes
+// to the colour earlier in the table.
 std::string_view NearestColorName(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
 }  // namespace color_mixer

@@ -1,4 +1,5 @@
-// The nearest colour name at the edges of the cube and between its names.
+// The nearest colour name at the corners of the cube, along its greys, and at colours people name without
+// doubt.
 
 #include <QTest>
 
@@ -36,6 +37,19 @@ class ColorNamesTest : public QObject {
     QTest::newRow("pink") << 255 << 82 << 212 << "розовый";
     QTest::newRow("purple") << 128 << 0 << 128 << "фиолетовый";
     QTest::newRow("red full, blue half") << 255 << 0 << 122 << "малиновый";
+    // Colours nobody names otherwise: never grey where the eye sees a hue.
+    QTest::newRow("pale yellow") << 255 << 255 << 122 << "жёлтый";
+    QTest::newRow("paler yellow") << 255 << 255 << 200 << "светло-жёлтый";
+    QTest::newRow("light pink") << 255 << 182 << 193 << "светло-розовый";
+    QTest::newRow("sky blue") << 135 << 206 << 235 << "светло-голубой";
+    QTest::newRow("navy") << 0 << 0 << 128 << "тёмно-синий";
+    QTest::newRow("darker blue") << 0 << 0 << 100 << "тёмно-синий";
+    QTest::newRow("violet, red half on blue") << 128 << 0 << 255 << "фиолетовый";
+    QTest::newRow("dark brown") << 120 << 60 << 20 << "коричневый";
+    QTest::newRow("olive") << 120 << 120 << 20 << "оливковый";
+    QTest::newRow("half green") << 0 << 128 << 0 << "тёмно-зелёный";
+    QTest::newRow("teal") << 0 << 128 << 128 << "тёмно-бирюзовый";
+    QTest::newRow("dark red") << 100 << 0 << 0 << "бордовый";
   }
   void nearestName() {
     QFETCH(int, red);

@@ -52,7 +52,8 @@ class ColorRuleTest : public QObject {
     QCOMPARE(blue.caption, std::string("255"));
     QCOMPARE(blue.mixedColor, mixed);
     // Whichever bar moved, the mix has the one name.
-    for (const PartChange& change : {red, green, blue}) QCOMPARE(change.mixedColorName, std::string("синий"));
+    for (const PartChange& change : {red, green, blue})
+      QCOMPARE(change.mixedColorName, std::string("фиолетовый"));
   }
 };
 
