@@ -1,6 +1,8 @@
 // The picture viewer built from its description, driven by real clicks on the offscreen platform. Each test
 // works in a fresh working directory with picture files that it makes itself.
 
+#include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +133,35 @@ bool Apply(Damage damage) {
   }
   return false;
 }
+
+// While it lives, this thread reaches files as the user nobody would, as a pupil does: root's right to read
+// any file whatever its mode goes with the file-system user id 0 (the kernel drops it when that id changes,
+// and gives it back when it returns). Nothing changes for a test not run as root.
+class AsUnprivilegedUser {
+ public:
+  AsUnprivilegedUser() {
+    if (::geteuid() != 0) return;
+    const passwd* nobody = ::getpwnam("nobody");
+    uid_ = nobody ? nobody->pw_uid : 65534;
+    ::setfsuid(uid_);
+    dropped_ = true;
+  }
+  ~AsUnprivilegedUser() {
+    if (dropped_) ::setfsuid(0);
+  }
+  AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+  AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+  // Whether the thread now reaches files as an unprivileged user.
+  bool Holds() const {
+    if (::geteuid() != 0) return true;
+    return dropped_ && static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == uid_;
+  }
+
+ private:
+  uid_t uid_ = 0;
+  bool dropped_ = false;
+};
 
 long PeakMemoryKilobytes() {
   rusage usage{};
@@ -271,7 +302,6 @@ class SeasonWindowTest : public QObject {
   void badFileIsReportedAndThePictureStays() {
     QFETCH(Damage, damage);
     QFETCH(QString, reason);
-    if (damage == Damage::Unreadable && ::geteuid() == 0) QSKIP("root reads a file without read permission");
     QVERIFY(PutAllSeasons());
     ModalBoxes boxes;
     Pick(1);
@@ -281,7 +311,18 @@ class SeasonWindowTest : public QObject {
     bool pictureStayedBehindTheReport = false;
     boxes.whileOpen = [&] { pictureStayedBehindTheReport = ShowsSeason(1); };
     const long peakBefore = PeakMemoryKilobytes();
-    Pick(0);
+    if (damage == Damage::Unreadable) {
+      // Run as root, the pick is made without root's rights, in folders anyone may pass through: the
+      // file's own mode is what refuses it.
+      const auto passable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
+      QVERIFY(QFile::setPermissions(".", passable) && QFile::setPermissions("ris", passable));
+      const AsUnprivilegedUser pupil;
+      QVERIFY(pupil.Holds());
+      QVERIFY(QFileInfo::exists(kWinter));
+      Pick(0);
+    } else {
+      Pick(0);
+    }
     QVERIFY2(PeakMemoryKilobytes() - peakBefore < 64 * 1024, "the bad file took memory by its size");
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(boxes.Seen()[0].text,
