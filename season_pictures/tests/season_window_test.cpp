@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,6 +95,7 @@ enum class Damage {
   HugeHeader,
   HugeRunLengthCoded,
   HugeFile,
+  EndlessFile,
 };
 
 bool Apply(Damage damage) {
@@ -130,6 +132,9 @@ bool Apply(Damage damage) {
       // All its rows are there (zeros, sparse on disk): 300 MB.
       return WriteFile(kWinter, Bitmap({10000, 10000}, 24, 0, {})) &&
              QFile::resize(kWinter, 54 + 300'000'000);
+    case Damage::EndlessFile:
+      // A regular file whose size reads 0 and whose reading goes on for hundreds of gigabytes.
+      return QFile::remove(kWinter) && QFile::link("/proc/self/pagemap", kWinter);
   }
   return false;
 }
@@ -162,6 +167,16 @@ class AsUnprivilegedUser {
   uid_t uid_ = 0;
   bool dropped_ = false;
 };
+
+// What the process has read from files so far, all its threads together.
+qint64 BytesRead() {
+  QFile io("/proc/self/io");
+  if (!io.open(QIODevice::ReadOnly)) return -1;
+  return QString::fromLatin1(io.readAll())
+      .section(QLatin1Char('\n'), 0, 0)
+      .section(QLatin1Char(' '), 1)
+      .toLongLong();
+}
 
 long PeakMemoryKilobytes() {
   rusage usage{};
@@ -209,6 +224,16 @@ class SeasonWindowTest : public QObject {
   void initTestCase() {
     app_shell::testing::PrepareDesktop();
     startDirectory = QDir::currentPath();
+    // The first error report of a run takes its time to build (its font, its icon); the tests time later
+    // ones.
+    QTemporaryDir noPictures;
+    QVERIFY(QDir::setCurrent(noPictures.path()));
+    const auto first = app_shell::CreateLoadedForm<TForm1>();
+    QVERIFY(app_shell::testing::ShowAndActivate(*first));
+    ModalBoxes boxes;
+    Click(first->RadioGroup1->Item(0));
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QVERIFY(QDir::setCurrent(startDirectory));
   }
 
   void init() {
@@ -298,6 +323,7 @@ class SeasonWindowTest : public QObject {
     QTest::newRow("header claims 60000 x 60000") << Damage::HugeHeader << QString();
     QTest::newRow("run-length coded, claims 60000 x 60000") << Damage::HugeRunLengthCoded << QString();
     QTest::newRow("10000 x 10000 with all its rows, 300 MB") << Damage::HugeFile << QString();
+    QTest::newRow("endless: a link to /proc/self/pagemap") << Damage::EndlessFile << QString();
   }
   void badFileIsReportedAndThePictureStays() {
     QFETCH(Damage, damage);
@@ -309,8 +335,16 @@ class SeasonWindowTest : public QObject {
     QVERIFY(Apply(damage));
 
     bool pictureStayedBehindTheReport = false;
-    boxes.whileOpen = [&] { pictureStayedBehindTheReport = ShowsSeason(1); };
+    QElapsedTimer sincePicked;
+    qint64 untilTheReport = -1;
+    boxes.whileOpen = [&] {
+      if (untilTheReport < 0) untilTheReport = sincePicked.elapsed();
+      pictureStayedBehindTheReport = ShowsSeason(1);
+    };
     const long peakBefore = PeakMemoryKilobytes();
+    const qint64 readBefore = BytesRead();
+    QVERIFY(readBefore >= 0);
+    sincePicked.start();
     if (damage == Damage::Unreadable) {
       // Run as root, the pick is made without root's rights, in folders anyone may pass through: the
       // file's own mode is what refuses it.
@@ -324,6 +358,12 @@ class SeasonWindowTest : public QObject {
       Pick(0);
     }
     QVERIFY2(PeakMemoryKilobytes() - peakBefore < 64 * 1024, "the bad file took memory by its size");
+    // The largest picture here is a 400 KB one; whatever is read besides, a box's icon and the like, is
+    // small.
+    QVERIFY2(BytesRead() - readBefore < 4 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes read").arg(BytesRead() - readBefore)));
+    QVERIFY2(untilTheReport >= 0 && untilTheReport < 250,
+             qPrintable(QStringLiteral("the report came after %1 ms").arg(untilTheReport)));
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(boxes.Seen()[0].text,
              reason.isEmpty() ? QStringLiteral("Bitmap image is not valid.") : CannotOpen(kWinter, reason));
@@ -338,6 +378,21 @@ class SeasonWindowTest : public QObject {
     Pick(2);
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QVERIFY(ShowsSeason(2));
+  }
+
+  // A picture file is read only as far as its headers say the pixels reach: what follows is not the
+  // picture's.
+  void bytesAfterThePictureAreNotRead() {
+    QVERIFY(PutPicture(kWinter, 0));
+    const qint64 pictureSize = QFileInfo(kWinter).size();
+    QVERIFY(QFile::resize(kWinter, pictureSize + 100'000'000));  // zeros, sparse on disk
+    ModalBoxes boxes;
+    const qint64 readBefore = BytesRead();
+    Pick(0);
+    QVERIFY(boxes.Seen().empty());
+    QVERIFY(ShowsSeason(0));
+    const qint64 read = BytesRead() - readBefore;
+    QVERIFY2(read < pictureSize + 1024 * 1024, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
   }
 
   // What a screen reader knows of the picture: its season and its file, never what it shows.
