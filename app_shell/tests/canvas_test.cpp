@@ -151,8 +151,13 @@ class CanvasTest : public QObject {
     const QImage shown = Shown();
     QCOMPARE(At(shown, 10, 10), fill);
     QCOMPARE(At(shown, 1, 10), fill);
+    // Columns and rows 0..20: the outline on each side's middle pixel, nothing beyond the far ones.
     for (QPoint edge : {QPoint(0, 10), QPoint(20, 10), QPoint(10, 0), QPoint(10, 20)})
       QCOMPARE(At(shown, edge.x(), edge.y()), outline);
+    QCOMPARE(At(shown, 19, 10), fill);
+    QCOMPARE(At(shown, 10, 19), fill);
+    QCOMPARE(At(shown, 21, 10), Background());
+    QCOMPARE(At(shown, 10, 21), Background());
     QCOMPARE(At(shown, 0, 0), Background());
     QCOMPARE(At(shown, 20, 20), Background());
   }
