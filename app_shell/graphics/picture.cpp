@@ -21,10 +21,11 @@ namespace app_shell {
 
 namespace {
 
-// The most bytes a bitmap that Qt's reader decodes within its allocation limit can have, and so the most
-// that is read of a picture file: 268,436,618. Its rows take no more bytes in the file than in the image
-// they are decoded to (1 bit a pixel stays 1 bit; 4 and 8 become 8; 16, 24 and 32 become 32; rows padded to
-// four bytes in both), so at most the limit's 256 MiB; the headers before them, kBitmapHeadersMaxSize.
+// The most bytes a bitmap that Qt's reader decodes within its allocation limit takes, its pixel data right
+// after its headers, and so the most that is read of a picture file: 268,436,618. Its rows take no more
+// bytes in the file than in the image they are decoded to (1 bit a pixel stays 1 bit; 4 and 8 become 8; 16,
+// 24 and 32 become 32; rows padded to four bytes in both), so at most the limit's 256 MiB; the headers before
+// them, kBitmapHeadersMaxSize.
 constexpr std::uint64_t kLargestBitmap =
     kBitmapHeadersMaxSize + (std::uint64_t{kBitmapAllocationLimitMegabytes} << 20);
 
@@ -60,8 +61,8 @@ void ReadUpTo(int fd, const QString& path, std::uint64_t size, QByteArray& data)
 }
 
 // The file's bytes as far as the bitmap its headers begin reaches; none when they begin none that could be
-// decoded. No more than a chunk of the rest is read, so a file that never ends (a kernel's file whose size
-// reads 0, such as /proc/self/pagemap) is refused or read at once.
+// decoded. No more than a chunk past that is read, so a file that never ends (a kernel's file whose size
+// reads 0, such as /proc/self/pagemap) is refused after its first chunk when it begins no bitmap.
 std::optional<QByteArray> ReadBitmapFile(const QString& path) {
   // Non-blocking, so that a FIFO or a device never stalls the window; anything but a regular file fails.
   const QByteArray name = QFile::encodeName(path);
