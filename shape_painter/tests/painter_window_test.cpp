@@ -155,10 +155,20 @@ class PainterWindowTest : public QObject {
     VerifyEllipse(Shown(), QRect(QPoint(42, 42), QPoint(463, 463)), outline);
   }
 
-  // Columns 8..463 and rows 8..463, clipped at the client area's bottom, row 452.
+  void squareIsLimeWithNoGreenOutline_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("square");
+    // Columns and rows 8..463, clipped at the client area's last row, 452.
+    QTest::newRow("at the start size") << QSize(920, 453) << QRect(8, 8, 456, 445);
+    // BaseY 274: Left and Top 42.
+    QTest::newRow("made taller, whole") << QSize(920, 520) << QRect(42, 42, 422, 422);
+  }
   void squareIsLimeWithNoGreenOutline() {
+    QFETCH(QSize, client);
+    QFETCH(QRect, square);
+    Resize(client);
     Press(2);
-    const QString unlike = Unlike(Surface(Shown()), {{QRect(8, 8, 456, 445), Rgb(app_shell::clLime)}});
+    const QString unlike = Unlike(Surface(Shown()), {{square, Rgb(app_shell::clLime)}});
     QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
   }
 
