@@ -103,9 +103,17 @@ std::uint64_t HeadersEnd(const Header& header) {
   return end;
 }
 
-}  // namespace
+// Each row is padded to four bytes.
+std::uint64_t RowBytes(const Header& header) {
+  return (static_cast<std::uint64_t>(header.width) * header.bitCount + 31) / 32 * 4;
+}
 
-BitmapFault CheckBitmapHeader(std::string_view file) {
+std::uint64_t Rows(const Header& header) {
+  return static_cast<std::uint64_t>(header.height < 0 ? -header.height : header.height);
+}
+
+// The faults that the headers show whatever follows them; the header and the data offset when there is none.
+BitmapFault HeaderFault(std::string_view file, Header& header, std::uint64_t& dataOffset) {
   if (file.size() < kFileHeaderSize + 4) return BitmapFault::TooShort;
   if (file[0] != 'B' || file[1] != 'M') return BitmapFault::Signature;
   const std::uint32_t headerSize = Read(file, kFileHeaderSize, 4);
@@ -115,7 +123,7 @@ BitmapFault CheckBitmapHeader(std::string_view file) {
   }
   if (file.size() < kFileHeaderSize + headerSize) return BitmapFault::HeaderSize;
 
-  const Header header = ReadHeader(file, headerSize);
+  header = ReadHeader(file, headerSize);
   if (header.width <= 0) return BitmapFault::Width;
   if (header.height == 0 || header.height == INT32_MIN) return BitmapFault::Height;
   if (header.planes != 1) return BitmapFault::Planes;
@@ -123,17 +131,33 @@ BitmapFault CheckBitmapHeader(std::string_view file) {
   if (!CompressionFits(header)) return BitmapFault::Compression;
   if (header.bitCount <= 8 && header.colorsUsed > 1u << header.bitCount) return BitmapFault::Colors;
 
-  const std::uint64_t dataOffset = Read(file, 10, 4);
-  if (dataOffset < HeadersEnd(header) || dataOffset > file.size()) return BitmapFault::DataOffset;
+  dataOffset = Read(file, 10, 4);
+  return dataOffset < HeadersEnd(header) ? BitmapFault::DataOffset : BitmapFault::None;
+}
+
+}  // namespace
+
+BitmapFault CheckBitmapHeader(std::string_view file) {
+  Header header;
+  std::uint64_t dataOffset = 0;
+  if (const BitmapFault fault = HeaderFault(file, header, dataOffset); fault != BitmapFault::None)
+    return fault;
+  if (dataOffset > file.size()) return BitmapFault::DataOffset;
   const std::uint64_t dataBytes = file.size() - dataOffset;
   if (RunLengthCoded(header)) {
     return header.codedSize == 0 || header.codedSize > dataBytes ? BitmapFault::Truncated : BitmapFault::None;
   }
-  // Each row is padded to four bytes. Divided, not multiplied: a header may claim more rows than any file
-  // could hold.
-  const std::uint64_t rowBytes = (static_cast<std::uint64_t>(header.width) * header.bitCount + 31) / 32 * 4;
-  const std::uint64_t rows = static_cast<std::uint64_t>(header.height < 0 ? -header.height : header.height);
-  return rows > dataBytes / rowBytes ? BitmapFault::Truncated : BitmapFault::None;
+  // Divided, not multiplied: a header may claim more rows than any file could hold.
+  return Rows(header) > dataBytes / RowBytes(header) ? BitmapFault::Truncated : BitmapFault::None;
+}
+
+std::optional<std::uint64_t> BitmapDataEnd(std::string_view start) {
+  Header header;
+  std::uint64_t dataOffset = 0;
+  if (HeaderFault(start, header, dataOffset) != BitmapFault::None) return std::nullopt;
+  if (RunLengthCoded(header)) return dataOffset + header.codedSize;
+  // Below 2^31 rows of below 2^33 bytes, after an offset below 2^32: it fits in 64 bits.
+  return dataOffset + Rows(header) * RowBytes(header);
 }
 
 }  // namespace app_shell

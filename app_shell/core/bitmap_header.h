@@ -4,6 +4,9 @@
 // plain C++, works on the file's bytes. Qt's reader takes a file that ends early for a good one and shows
 // the missing rows blank; this check refuses such a file, and any header that no bitmap has.
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace app_shell {
@@ -27,5 +30,16 @@ enum class BitmapFault {
 };
 
 BitmapFault CheckBitmapHeader(std::string_view file);
+
+// The most bytes that come before a bitmap's pixel data, but for a gap: the file header (14), a version 5
+// header (124) and a palette of 256 colours of 4 bytes (1024). The masks that follow an information header
+// (12) go only with 16 and 32 bits a pixel, which have no palette.
+inline constexpr std::size_t kBitmapHeadersMaxSize = 14 + 124 + 256 * 4;
+
+// Where the pixel data ends as the headers at the start of a file tell: their data offset plus all the
+// rows as they are stored, or plus the coded size that run-length coded rows state. None when the headers are
+// not a bitmap's, whatever may follow them: `start` is the file's first kBitmapHeadersMaxSize bytes, or the
+// whole file when it is shorter.
+std::optional<std::uint64_t> BitmapDataEnd(std::string_view start);
 
 }  // namespace app_shell

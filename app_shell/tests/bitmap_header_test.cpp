@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app_shell/core/bitmap_header.h"
@@ -18,6 +20,7 @@ using app_shell::testing::CompleteBitmap;
 using app_shell::testing::Rows;
 
 Q_DECLARE_METATYPE(BitmapFault)
+Q_DECLARE_METATYPE(std::optional<std::uint64_t>)
 
 namespace {
 
@@ -155,6 +158,57 @@ class BitmapHeaderTest : public QObject {
     QCOMPARE(Check(file), fault);
     // What the check passes, Qt's reader decodes.
     if (fault == BitmapFault::None) QVERIFY(!app_shell::DecodeBitmap(file).isNull());
+  }
+
+  // Where a picture file's reading may stop: told by its first kBitmapHeadersMaxSize bytes alone.
+  void whereThePixelDataEnds_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<std::optional<std::uint64_t>>("end");
+    auto row = [](const char* name, const std::string& file, std::optional<std::uint64_t> end) {
+      const std::string start = file.substr(0, app_shell::kBitmapHeadersMaxSize);
+      QTest::newRow(name) << QByteArray(start.data(), static_cast<qsizetype>(start.size())) << end;
+    };
+    // 4 pixels of 24 bits after 54 bytes of headers: 3 rows of 12 bytes.
+    row("complete", CompleteBitmap({}), 90);
+    row("top-down", CompleteBitmap({.height = -3}), 90);
+    row("longer than needed", WithPixelBytes({}, 40), 90);
+    row("short: the headers say more", WithPixelBytes({}, 18), 90);
+    row("rows padded to four bytes", CompleteBitmap({.width = 5}), 54 + 3 * 16);
+    // After a palette of two colours, 8 bytes: rows of 4 bytes.
+    row("one bit", CompleteBitmap({.width = 9, .bitCount = 1}), 62 + 3 * 4);
+    row("core header", CompleteBitmap({.headerSize = 12}), 26 + 36);
+    row("pixel data after a gap", CompleteBitmap({.dataOffset = 100}), 136);
+    row("rows said to start past the end",
+        Overwritten(CompleteBitmap({}), 10, std::string("\xE8\x03\0\0", 4)), 1000 + 36);
+    // A palette of 256 colours after the header: 1078 bytes.
+    row("run-length coded: its stated size",
+        BitmapFile({.width = 10, .height = 1, .bitCount = 8, .compression = 1, .codedSize = 300},
+                   kRunLengthRows),
+        1078 + 300);
+    // The largest headers there are: the pixel data starts at 1162.
+    row("version 5 header and 256 colours", CompleteBitmap({.headerSize = 124, .bitCount = 8}), 1162 + 3 * 4);
+    // 393 pixels of 24 bits: 1179 bytes padded to 1180, 257 rows; only the first 1162 bytes are looked at.
+    row("longer than the headers", CompleteBitmap({.width = 393, .height = 257}), 54 + 257 * 1180);
+    row("claims 60000 x 60000", BitmapFile({.width = 60000, .height = 60000}, {}), 54 + 60000ull * 180000);
+    // 2^31 - 1 rows of (2^31 - 1) * 4 bytes.
+    row("claims the most there can be",
+        BitmapFile({.width = 0x7FFFFFFF, .height = -0x7FFFFFFF, .bitCount = 32}, {}),
+        54 + 0x7FFFFFFFull * 0x1FFFFFFFCull);
+
+    row("a PNG", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) + std::string(2000, '\0'), std::nullopt);
+    row("zeros", std::string(2000, '\0'), std::nullopt);
+    row("empty", std::string(), std::nullopt);
+    row("ends inside its header", CompleteBitmap({.headerSize = 124}).substr(0, 100), std::nullopt);
+    row("no width", BitmapFile({.width = 0}, {}), std::nullopt);
+    row("8 bits, 257 colours", CompleteBitmap({.bitCount = 8, .colorsUsed = 257}), std::nullopt);
+    row("pixel data inside the header", BitmapFile({.dataOffset = 30}, Rows({})), std::nullopt);
+  }
+  void whereThePixelDataEnds() {
+    QFETCH(QByteArray, start);
+    QFETCH(std::optional<std::uint64_t>, end);
+    QCOMPARE(
+        app_shell::BitmapDataEnd(std::string_view(start.constData(), static_cast<std::size_t>(start.size()))),
+        end);
   }
 
   // The pictures users have come from all kinds of programs; whatever Qt itself writes passes.

@@ -1,12 +1,15 @@
 // The picture viewer built from its description, driven by real clicks on the offscreen platform. Each test
 // works in a fresh working directory with picture files that it makes itself.
 
+#include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +95,7 @@ enum class Damage {
   HugeHeader,
   HugeRunLengthCoded,
   HugeFile,
+  EndlessFile,
 };
 
 bool Apply(Damage damage) {
@@ -128,8 +132,50 @@ bool Apply(Damage damage) {
       // All its rows are there (zeros, sparse on disk): 300 MB.
       return WriteFile(kWinter, Bitmap({10000, 10000}, 24, 0, {})) &&
              QFile::resize(kWinter, 54 + 300'000'000);
+    case Damage::EndlessFile:
+      // A regular file whose size reads 0 and whose reading goes on for hundreds of gigabytes.
+      return QFile::remove(kWinter) && QFile::link("/proc/self/pagemap", kWinter);
   }
   return false;
+}
+
+// While it lives, this thread reaches files as the user nobody would, as a pupil does: root's right to read
+// any file whatever its mode goes with the file-system user id 0 (the kernel drops it when that id changes,
+// and gives it back when it returns). Nothing changes for a test not run as root.
+class AsUnprivilegedUser {
+ public:
+  AsUnprivilegedUser() {
+    if (::geteuid() != 0) return;
+    const passwd* nobody = ::getpwnam("nobody");
+    uid_ = nobody ? nobody->pw_uid : 65534;
+    ::setfsuid(uid_);
+    dropped_ = true;
+  }
+  ~AsUnprivilegedUser() {
+    if (dropped_) ::setfsuid(0);
+  }
+  AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+  AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+  // Whether the thread now reaches files as an unprivileged user.
+  bool Holds() const {
+    if (::geteuid() != 0) return true;
+    return dropped_ && static_cast<uid_t>(::setfsuid(static_cast<uid_t>(-1))) == uid_;
+  }
+
+ private:
+  uid_t uid_ = 0;
+  bool dropped_ = false;
+};
+
+// What the process has read from files so far, all its threads together.
+qint64 BytesRead() {
+  QFile io("/proc/self/io");
+  if (!io.open(QIODevice::ReadOnly)) return -1;
+  return QString::fromLatin1(io.readAll())
+      .section(QLatin1Char('\n'), 0, 0)
+      .section(QLatin1Char(' '), 1)
+      .toLongLong();
 }
 
 long PeakMemoryKilobytes() {
@@ -178,6 +224,16 @@ class SeasonWindowTest : public QObject {
   void initTestCase() {
     app_shell::testing::PrepareDesktop();
     startDirectory = QDir::currentPath();
+    // The first error report of a run takes its time to build (its font, its icon); the tests time later
+    // ones.
+    QTemporaryDir noPictures;
+    QVERIFY(QDir::setCurrent(noPictures.path()));
+    const auto first = app_shell::CreateLoadedForm<TForm1>();
+    QVERIFY(app_shell::testing::ShowAndActivate(*first));
+    ModalBoxes boxes;
+    Click(first->RadioGroup1->Item(0));
+    QCOMPARE(boxes.Seen().size(), size_t(1));
+    QVERIFY(QDir::setCurrent(startDirectory));
   }
 
   void init() {
@@ -267,11 +323,11 @@ class SeasonWindowTest : public QObject {
     QTest::newRow("header claims 60000 x 60000") << Damage::HugeHeader << QString();
     QTest::newRow("run-length coded, claims 60000 x 60000") << Damage::HugeRunLengthCoded << QString();
     QTest::newRow("10000 x 10000 with all its rows, 300 MB") << Damage::HugeFile << QString();
+    QTest::newRow("endless: a link to /proc/self/pagemap") << Damage::EndlessFile << QString();
   }
   void badFileIsReportedAndThePictureStays() {
     QFETCH(Damage, damage);
     QFETCH(QString, reason);
-    if (damage == Damage::Unreadable && ::geteuid() == 0) QSKIP("root reads a file without read permission");
     QVERIFY(PutAllSeasons());
     ModalBoxes boxes;
     Pick(1);
@@ -279,10 +335,35 @@ class SeasonWindowTest : public QObject {
     QVERIFY(Apply(damage));
 
     bool pictureStayedBehindTheReport = false;
-    boxes.whileOpen = [&] { pictureStayedBehindTheReport = ShowsSeason(1); };
+    QElapsedTimer sincePicked;
+    qint64 untilTheReport = -1;
+    boxes.whileOpen = [&] {
+      if (untilTheReport < 0) untilTheReport = sincePicked.elapsed();
+      pictureStayedBehindTheReport = ShowsSeason(1);
+    };
     const long peakBefore = PeakMemoryKilobytes();
-    Pick(0);
+    const qint64 readBefore = BytesRead();
+    QVERIFY(readBefore >= 0);
+    sincePicked.start();
+    if (damage == Damage::Unreadable) {
+      // Run as root, the pick is made without root's rights, in folders anyone may pass through: the
+      // file's own mode is what refuses it.
+      const auto passable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther;
+      QVERIFY(QFile::setPermissions(".", passable) && QFile::setPermissions("ris", passable));
+      const AsUnprivilegedUser pupil;
+      QVERIFY(pupil.Holds());
+      QVERIFY(QFileInfo::exists(kWinter));
+      Pick(0);
+    } else {
+      Pick(0);
+    }
     QVERIFY2(PeakMemoryKilobytes() - peakBefore < 64 * 1024, "the bad file took memory by its size");
+    // The largest picture here is a 400 KB one; whatever is read besides, a box's icon and the like, is
+    // small.
+    QVERIFY2(BytesRead() - readBefore < 4 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes read").arg(BytesRead() - readBefore)));
+    QVERIFY2(untilTheReport >= 0 && untilTheReport < 250,
+             qPrintable(QStringLiteral("the report came after %1 ms").arg(untilTheReport)));
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(boxes.Seen()[0].text,
              reason.isEmpty() ? QStringLiteral("Bitmap image is not valid.") : CannotOpen(kWinter, reason));
@@ -297,6 +378,21 @@ class SeasonWindowTest : public QObject {
     Pick(2);
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QVERIFY(ShowsSeason(2));
+  }
+
+  // A picture file is read only as far as its headers say the pixels reach: what follows is not the
+  // picture's.
+  void bytesAfterThePictureAreNotRead() {
+    QVERIFY(PutPicture(kWinter, 0));
+    const qint64 pictureSize = QFileInfo(kWinter).size();
+    QVERIFY(QFile::resize(kWinter, pictureSize + 100'000'000));  // zeros, sparse on disk
+    ModalBoxes boxes;
+    const qint64 readBefore = BytesRead();
+    Pick(0);
+    QVERIFY(boxes.Seen().empty());
+    QVERIFY(ShowsSeason(0));
+    const qint64 read = BytesRead() - readBefore;
+    QVERIFY2(read < pictureSize + 1024 * 1024, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
   }
 
   // What a screen reader knows of the picture: its season and its file, never what it shows.

@@ -1,8 +1,10 @@
 // The painter window built from its description, its buttons pressed with real clicks and keys on the
 // offscreen platform; the shapes are checked on a grab of the window, pixel by pixel, and as a screen reader
-// is told them.
+// is told them. Every box below is worked out by hand from the window's outer size (the client area plus
+// 8x27): at the start size, 928x480; made taller, 928x547; tall and narrow, 408x727.
 
 #include <QAccessible>
+#include <QPainter>
 #include <QTest>
 
 #include "app_shell/testing/accessible_events.h"
@@ -10,10 +12,8 @@
 #include "shape_painter/form1.h"
 
 using app_shell::TColor;
-using app_shell::TRect;
 using app_shell::testing::AccessibleEvents;
 using app_shell::testing::Click;
-using shape_painter::ShapeRect;
 using shape_painter::TForm1;
 
 namespace {
@@ -22,11 +22,8 @@ QRgb Rgb(TColor color) {
   return qRgb(app_shell::RedOf(color), app_shell::GreenOf(color), app_shell::BlueOf(color));
 }
 
-// The pixels a rectangle covers: columns Left..Right-1, rows Top..Bottom-1, corners in either order.
-QRect Covered(const TRect& rect) {
-  return QRect(QPoint(std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom)),
-               QPoint(std::max(rect.Left, rect.Right) - 1, std::max(rect.Top, rect.Bottom) - 1));
-}
+// Rectangles filled with their colours over the background, the last on top.
+using Layers = QList<std::pair<QRect, QRgb>>;
 
 const QString kEllipseWords = QStringLiteral("Эллипс: цвет жёлтый, контур чёрный, ширина 456, высота 456");
 const QString kSquareWords = QStringLiteral("Квадрат: цвет ярко-зелёный, ширина 456, высота 456");
@@ -45,10 +42,6 @@ class PainterWindowTest : public QObject {
   QImage Shown() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // clBtnFace, as the desktop resolves it.
   static QRgb Background() { return QApplication::palette().color(QPalette::Window).rgb(); }
-  // Where the handler must paint at the window's current outer size.
-  QRect Box(const shape_painter::Shape& shape) const {
-    return Covered(ShapeRect(shape, form->Width(), form->Height()));
-  }
   // The drawing surface left of the buttons.
   static QImage Surface(const QImage& shown) { return shown.copy(0, 0, 480, shown.height()); }
 
@@ -60,15 +53,43 @@ class PainterWindowTest : public QObject {
   // At the start size the shapes reach below the client area; a taller window shows them whole.
   void MakeRoomForWholeShapes() { Resize(QSize(920, 520)); }
 
-  // Yellow inside, the outline colour at the middle of each side of the box that is shown.
+  // Yellow inside, the outline colour at the middle of each side of the box that is shown, the background
+  // just outside.
   void VerifyEllipse(const QImage& shown, const QRect& box, QRgb outline) {
     const QPoint centre = box.center();
     QCOMPARE(shown.pixel(centre), Rgb(app_shell::clYellow));
     QCOMPARE(shown.pixel(box.left() + 1, centre.y()), Rgb(app_shell::clYellow));
+    QCOMPARE(shown.pixel(box.right() - 1, centre.y()), Rgb(app_shell::clYellow));
     QCOMPARE(shown.pixel(box.left(), centre.y()), outline);
     QCOMPARE(shown.pixel(box.right(), centre.y()), outline);
     QCOMPARE(shown.pixel(centre.x(), box.top()), outline);
-    if (box.bottom() < shown.height()) QCOMPARE(shown.pixel(centre.x(), box.bottom()), outline);
+    QCOMPARE(shown.pixel(box.left() - 1, centre.y()), Background());
+    QCOMPARE(shown.pixel(box.right() + 1, centre.y()), Background());
+    QCOMPARE(shown.pixel(centre.x(), box.top() - 1), Background());
+    if (box.bottom() < shown.height()) {
+      QCOMPARE(shown.pixel(centre.x(), box.bottom() - 1), Rgb(app_shell::clYellow));
+      QCOMPARE(shown.pixel(centre.x(), box.bottom()), outline);
+    }
+    if (box.bottom() + 1 < shown.height()) QCOMPARE(shown.pixel(centre.x(), box.bottom() + 1), Background());
+  }
+
+  // The first pixel of the shown window, outside `unknown`, that is not as the picture painted from
+  // `layers` (each a rectangle filled with its colour over the background, the last on top) says.
+  static QString Unlike(const QImage& shown, const Layers& layers, const QRect& unknown = {}) {
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Background());
+    QPainter painter(&expected);
+    for (const auto& [rect, colour] : layers) painter.fillRect(rect, QColor(colour));
+    painter.end();
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (!unknown.contains(x, y) && shown.pixel(x, y) != expected.pixel(x, y))
+          return QStringLiteral("%1,%2 is %3, not %4")
+              .arg(x)
+              .arg(y)
+              .arg(shown.pixel(x, y), 8, 16)
+              .arg(expected.pixel(x, y), 8, 16);
+    return {};
   }
 
   QAccessibleInterface* Surface() const {
@@ -105,8 +126,7 @@ class PainterWindowTest : public QObject {
   void enterAtStartPaintsTheEllipse() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const QImage shown = Shown();
-    const QRect box = Box(shape_painter::kEllipse);
-    QCOMPARE(box, QRect(QPoint(8, 8), QPoint(463, 463)));
+    const QRect box(QPoint(8, 8), QPoint(463, 463));
     QCOMPARE(shown.height(), 453);  // the circle's lowest part is clipped
     VerifyEllipse(shown, box, Rgb(app_shell::clBlack));
     QCOMPARE(shown.pixel(box.center().x(), shown.height() - 1), Rgb(app_shell::clYellow));
@@ -131,60 +151,61 @@ class PainterWindowTest : public QObject {
     MakeRoomForWholeShapes();
     for (int button : before) Press(button);
     Press(1);
-    VerifyEllipse(Shown(), Box(shape_painter::kEllipse), outline);
+    // BaseY Round(273.5) = 274: Left and Top Round(274 - 232) = 42, Right and Bottom 464.
+    VerifyEllipse(Shown(), QRect(QPoint(42, 42), QPoint(463, 463)), outline);
   }
 
+  void squareIsLimeWithNoGreenOutline_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("square");
+    // Columns and rows 8..463, clipped at the client area's last row, 452.
+    QTest::newRow("at the start size") << QSize(920, 453) << QRect(8, 8, 456, 445);
+    // BaseY 274: Left and Top 42.
+    QTest::newRow("made taller, whole") << QSize(920, 520) << QRect(42, 42, 422, 422);
+  }
   void squareIsLimeWithNoGreenOutline() {
+    QFETCH(QSize, client);
+    QFETCH(QRect, square);
+    Resize(client);
     Press(2);
-    const QImage shown = Shown();
-    const QRect box = Box(shape_painter::kSquare) & shown.rect();
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < 480; ++x) {
-        QCOMPARE(shown.pixel(x, y), box.contains(x, y) ? Rgb(app_shell::clLime) : Background());
-      }
-    }
+    const QString unlike = Unlike(Surface(Shown()), {{square, Rgb(app_shell::clLime)}});
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
   }
 
+  // BaseY 274: Left Round(274 - 77.33) = 197, Top Round(274 - 154.67) = 119; columns 197..463, rows 119..463.
   void rectangleIsBlue() {
     MakeRoomForWholeShapes();
     Press(3);
-    const QImage shown = Shown();
-    const QRect box = Box(shape_painter::kRectangle);
-    for (QPoint inside : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight(), box.center()})
-      QCOMPARE(shown.pixel(inside), Rgb(app_shell::clBlue));
-    for (QPoint outside : {box.topLeft() - QPoint(1, 0), box.topLeft() - QPoint(0, 1),
-                           box.bottomRight() + QPoint(1, 0), box.bottomRight() + QPoint(0, 1)})
-      QCOMPARE(shown.pixel(outside), Background());
+    const QString unlike = Unlike(Surface(Shown()), {{QRect(197, 119, 267, 345), Rgb(app_shell::clBlue)}});
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
   }
 
+  // The frame: BaseY 547, Left Round(547 - 154.67) = 392, Top Round(547 - 232) = 315; columns 392..463,
+  // rows 315..463. Under it, the square: columns and rows 42..463.
   void frameIsOneRedPixelWithTheInsideUntouched_data() {
     QTest::addColumn<QList<int>>("before");
-    QTest::addColumn<QRgb>("inside");
-    QTest::newRow("on the empty surface") << QList<int>{} << Background();
-    QTest::newRow("over the square") << QList<int>{2} << Rgb(app_shell::clLime);
+    QTest::addColumn<Layers>("under");
+    QTest::newRow("on the empty surface") << QList<int>{} << Layers{};
+    QTest::newRow("over the square") << QList<int>{2}
+                                     << Layers{{QRect(42, 42, 422, 422), Rgb(app_shell::clLime)}};
   }
   void frameIsOneRedPixelWithTheInsideUntouched() {
     QFETCH(QList<int>, before);
-    QFETCH(QRgb, inside);
+    QFETCH(Layers, under);
     MakeRoomForWholeShapes();
     for (int button : before) Press(button);
     Press(4);
-    const QImage shown = Shown();
-    const QRect box = Box(shape_painter::kFrame);
-    const QPoint centre = box.center();
-    for (QPoint ring : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight(),
-                        QPoint(centre.x(), box.top()), QPoint(box.left(), centre.y())})
-      QCOMPARE(shown.pixel(ring), Rgb(app_shell::clRed));
-    for (QPoint in : {box.topLeft() + QPoint(1, 1), box.bottomRight() - QPoint(1, 1), centre})
-      QCOMPARE(shown.pixel(in), inside);
-    QVERIFY(shown.pixel(box.left() - 1, centre.y()) != Rgb(app_shell::clRed));
-    QCOMPARE(shown.pixel(box.right() + 1, centre.y()), Background());
+    Layers expected = under;
+    for (QRect edge :
+         {QRect(392, 315, 72, 1), QRect(392, 463, 72, 1), QRect(392, 315, 1, 149), QRect(463, 315, 1, 149)})
+      expected.append({edge, Rgb(app_shell::clRed)});
+    const QString unlike = Unlike(Surface(Shown()), expected);
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
   }
 
   void shapesPileUpInTheOrderPressed() {
-    const QPoint both = Box(shape_painter::kEllipse).center();  // inside the circle and the rectangle
-    const QPoint rectangleOnly(Box(shape_painter::kRectangle).right() - 3,
-                               Box(shape_painter::kRectangle).top() + 3);
+    const QPoint both(235, 235);  // the circle's centre, inside the rectangle (columns 163..463, rows 85..)
+    const QPoint rectangleOnly(460, 88);
     Press(1);
     Press(3);
     QImage shown = Shown();
@@ -231,25 +252,22 @@ class PainterWindowTest : public QObject {
       QCOMPARE(after.pixel(after.width() - 1, after.height() - 1), Background());
   }
 
+  // BaseX 204. The ellipse: BaseY Round(363.5) = 364, Left and Top Round(364 - 102) = 262 beyond Right and
+  // Bottom 204: columns and rows 204..261. The frame: BaseY 727, Left Round(727 - 68) = 659, Top
+  // Round(727 - 102) = 625: columns 204..658, rows 204..624; its right edge lies beyond the client area.
   void tallNarrowWindowPaintsTheBoxWithItsCornersSwapped() {
     Resize(QSize(400, 700));
-    const TRect ellipse = ShapeRect(shape_painter::kEllipse, form->Width(), form->Height());
-    const TRect frame = ShapeRect(shape_painter::kFrame, form->Width(), form->Height());
-    QVERIFY(ellipse.Left > ellipse.Right && ellipse.Top > ellipse.Bottom);
-    QVERIFY(frame.Left > frame.Right && frame.Top > frame.Bottom);
     Press(1);
-    const QRect circle = Covered(ellipse);
+    const QRect circle(QPoint(204, 204), QPoint(261, 261));
     VerifyEllipse(Shown(), circle, Rgb(app_shell::clBlack));
     Press(4);
-    // The frame's right side and bottom lie outside the narrow client area.
-    const QRect box = Covered(frame);
-    const QImage shown = Shown();
-    const int belowTheCircle = circle.bottom() + 20;
-    QCOMPARE(shown.pixel(box.left(), belowTheCircle), Rgb(app_shell::clRed));
-    QCOMPARE(shown.pixel(box.left() + 1, belowTheCircle), Background());
-    QCOMPARE(shown.pixel(box.left() - 1, belowTheCircle), Background());
-    QCOMPARE(shown.pixel(box.left() + 100, box.top()), Rgb(app_shell::clRed));
-    QCOMPARE(shown.pixel(box.left() + 100, box.top() + 1), Background());
+    const Layers edges{{QRect(204, 204, 455, 1), Rgb(app_shell::clRed)},
+                       {QRect(204, 624, 455, 1), Rgb(app_shell::clRed)},
+                       {QRect(204, 204, 1, 421), Rgb(app_shell::clRed)},
+                       {QRect(658, 204, 1, 421), Rgb(app_shell::clRed)}};
+    // The circle shows between the edges, in its box.
+    const QString unlike = Unlike(Shown(), edges, circle.adjusted(1, 1, 0, 0));
+    QVERIFY2(unlike.isEmpty(), qPrintable(unlike));
   }
 
   // What a screen reader is told: each shape painted, in words, and what the surface holds.

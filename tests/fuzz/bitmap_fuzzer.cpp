@@ -44,5 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A refused file never reaches the reader; what the reader makes of a passed one has the header's size.
   if (!passed && !image.isNull()) std::abort();
   if (!image.isNull() && image.size() != ClaimedSize(bytes)) std::abort();
+  // A picture file is read only as far as its headers say its pixel data ends: a passed file ends no sooner.
+  const auto end = app_shell::BitmapDataEnd(bytes.substr(0, app_shell::kBitmapHeadersMaxSize));
+  if (passed && (!end || *end > size)) std::abort();
   return 0;
 }

@@ -62,12 +62,6 @@ bool InkFits(const QLabel& label, qreal ratio) {
          (ink.right() < std::ceil(label.width() * ratio) && ink.bottom() < std::ceil(label.height() * ratio));
 }
 
-// The pixels a rectangle covers: columns Left..Right-1, rows Top..Bottom-1, corners in either order.
-QRect Covered(const app_shell::TRect& rect) {
-  return QRect(QPoint(std::min(rect.Left, rect.Right), std::min(rect.Top, rect.Bottom)),
-               QPoint(std::max(rect.Left, rect.Right) - 1, std::max(rect.Top, rect.Bottom) - 1));
-}
-
 // Where a radio item's indicator is, in window coordinates.
 QRectF IndicatorOf(QRadioButton* item) {
   QStyleOptionButton option;
@@ -237,14 +231,16 @@ class WindowDensityTest : public QObject {
   }
 
   // A shape's outline is one window pixel wide, on the edge pixels of its box. Window pixels are sampled
-  // at their middle: on a screen whose ratio is not whole, a device pixel may straddle two of them.
+  // at their middle: on a screen whose ratio is not whole, a device pixel may straddle two of them. At the
+  // start size, outer 928x480, the circle's box is columns and rows 8..463 and the frame's columns 325..463,
+  // rows 248..463; the client area ends at row 452, above both boxes' bottom edges.
   void shapeEdgesLieOnTheirBox() {
     auto* painter = Open<shape_painter::TForm1>(QStringLiteral("shape_painter"));
     QVERIFY(painter);
+    QCOMPARE(form->size(), QSize(920, 453));
     Click(painter->Button1);
     QImage shown = Shown(*form);
-    const QRect circle =
-        Covered(shape_painter::ShapeRect(shape_painter::kEllipse, form->Width(), form->Height()));
+    const QRect circle(QPoint(8, 8), QPoint(463, 463));
     const QPoint middle = circle.center();
     const QRgb black = Rgb(app_shell::clBlack), yellow = Rgb(app_shell::clYellow);
     for (auto [outside, edge, inside] :
@@ -261,12 +257,13 @@ class WindowDensityTest : public QObject {
 
     Click(painter->Button4);
     shown = Shown(*form);
-    const QRect frame =
-        Covered(shape_painter::ShapeRect(shape_painter::kFrame, form->Width(), form->Height()));
+    const QRect frame(QPoint(325, 248), QPoint(463, 463));
     const QRgb red = Rgb(app_shell::clRed);
     for (auto [outside, edge, inside] :
          {std::array{QPoint(frame.left() - 1, frame.center().y()), QPoint(frame.left(), frame.center().y()),
                      QPoint(frame.left() + 1, frame.center().y())},
+          std::array{QPoint(frame.right() + 1, frame.center().y()), QPoint(frame.right(), frame.center().y()),
+                     QPoint(frame.right() - 1, frame.center().y())},
           std::array{QPoint(frame.center().x(), frame.top() - 1), QPoint(frame.center().x(), frame.top()),
                      QPoint(frame.center().x(), frame.top() + 1)}}) {
       QVERIFY(PixelAt(shown, outside) != red);

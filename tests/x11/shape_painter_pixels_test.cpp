@@ -1,13 +1,15 @@
 // shape_painter paints its shapes sized from the window's Width and Height, so they must come out the same on
 // every desktop, whatever frame its window manager draws. Run on Qt's offscreen platform, this presses the
-// four buttons and writes the client area to SHAPE_PAINTER_REFERENCE; run on a real X11 desktop, it presses
-// them by real clicks through the X server, takes the client area's pixels from the server and compares them
-// with that reference, pixel for pixel.
+// four buttons, checks the drawing surface against a picture of the shapes built here from their boxes,
+// worked out by hand, and writes the client area to SHAPE_PAINTER_REFERENCE; run on a real X11 desktop, it
+// presses them by real clicks through the X server, takes the client area's pixels from the server and checks
+// them against the same picture and, buttons included, against that reference, pixel for pixel.
 
 #include <xcb/xcb.h>
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QTest>
 #include <memory>
 
@@ -40,6 +42,25 @@ QImage ServerPixels(const QWidget& window) {
 
 QImage ClientArea(QWidget& window) {
   return OnX11() ? ServerPixels(window) : window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The drawing surface left of the buttons at the start size, outer 928x480 (client 920x453, rows 0..452),
+// after the square, the ellipse, the rectangle and the frame. The ellipse's box is columns and rows 8..463,
+// the square's too; the rectangle's columns 163..463, rows 85..463; the frame's columns 325..463, rows
+// 248..463, its bottom edge below the client area.
+QImage PaintedSurface(QRgb background) {
+  QImage surface(480, 453, QImage::Format_RGB32);
+  surface.fill(background);
+  QPainter painter(&surface);
+  painter.fillRect(QRect(8, 8, 456, 456), QColor(0, 255, 0));
+  // The circle that fits columns and rows 8..463: Qt's aliased outline of a 455-pixel path covers 456.
+  painter.setPen(QColor(0, 128, 0));  // the square's pen
+  painter.setBrush(QColor(255, 255, 0));
+  painter.drawEllipse(QRectF(8, 8, 455, 455));
+  painter.fillRect(QRect(163, 85, 301, 379), QColor(0, 0, 255));
+  for (QRect edge : {QRect(325, 248, 139, 1), QRect(325, 248, 1, 216), QRect(463, 248, 1, 216)})
+    painter.fillRect(edge, QColor(255, 0, 0));
+  return surface;
 }
 
 // How many pixels differ, and where the first one is.
@@ -88,9 +109,13 @@ class ShapePainterPixelsTest : public QObject {
         app_shell::testing::Click(button);
       QTRY_VERIFY(button->hasFocus());
     }
+    const QImage painted = PaintedSurface(QApplication::palette().color(QPalette::Window).rgb());
     if (!OnX11()) {
       QTest::qWait(100);
-      QVERIFY(ClientArea(*form).save(referencePath));
+      const QImage shown = ClientArea(*form);
+      const QString difference = Difference(shown.copy(painted.rect()), painted);
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
+      QVERIFY(shown.save(referencePath));
       return;
     }
     // No button under the pointer, as none is in the reference.
@@ -102,7 +127,9 @@ class ShapePainterPixelsTest : public QObject {
     QString difference;
     for (QDeadlineTimer deadline(15000); !deadline.hasExpired();) {
       QTest::qWait(100);
-      difference = Difference(shown = ClientArea(*form), reference);
+      shown = ClientArea(*form);
+      difference = Difference(shown.copy(painted.rect()), painted);
+      if (difference.isEmpty()) difference = Difference(shown, reference);
       if (difference.isEmpty()) break;
     }
     if (!difference.isEmpty()) {
