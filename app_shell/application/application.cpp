@@ -9,6 +9,7 @@
 #include "app_shell/core/character_type.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
+#include "app_shell/desktop/qt_translation.h"
 #include "app_shell/desktop/shell_style.h"
 #include "app_shell/dialogs/application_title.h"
 #include "app_shell/dialogs/early_keys.h"
@@ -20,6 +21,7 @@ TApplication Application;
 
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
+  TranslateQtTexts();
   InstallAccessibleInterfaces();
   // From the start, so that the first box knows the burst of keys that opened it.
   WatchKeysForBoxes();
