@@ -1,6 +1,7 @@
 #include "app_shell/dialogs/early_keys.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSet>
@@ -30,6 +31,8 @@ struct GuardedBox {
 // the early ones from the guarded boxes.
 class KeyWatch : public QObject {
  public:
+  KeyWatch() { arrivals_.start(); }
+
   void Guard(QWidget& box) {
     GuardedBox guarded;
     guarded.box = &box;
@@ -77,9 +80,7 @@ class KeyWatch : public QObject {
       if (!press) return true;
     }
     if (!press || guarded.pauseSeen) return false;
-    // The keys' clock is the desktop's (the X server's milliseconds, which wrap at 32 bits); a key stamped
-    // before the last one is not taken for part of its burst.
-    if (lastKeyAt_ && quint32(key.timestamp() - *lastKeyAt_) < kKeyBurstGapMs) {
+    if (lastKey_ && SinceLastKey(key) < kKeyBurstGapMs) {
       guarded.kept.insert(id);
       return true;
     }
@@ -87,8 +88,17 @@ class KeyWatch : public QObject {
     return false;
   }
 
+  // By the desktop's clock (the X server's milliseconds, which wrap at 32 bits; a key stamped before the
+  // last one is not taken for part of its burst). A key Qt delivers again as a copy has lost its stamp:
+  // with a screen reader listening, Qt holds each key until the reader has let it pass, then sends a copy
+  // stamped 0. Such keys are timed as they arrive.
+  quint32 SinceLastKey(const QKeyEvent& key) const {
+    if (key.timestamp() && lastKey_->stamp) return quint32(key.timestamp() - lastKey_->stamp);
+    return quint32(arrivals_.elapsed() - lastKey_->arrival);
+  }
+
   void Follow(const QKeyEvent& key) {
-    lastKeyAt_ = key.timestamp();
+    lastKey_ = {key.timestamp(), arrivals_.elapsed()};
     if (key.isAutoRepeat()) return;
     if (key.type() == QEvent::KeyPress)
       down_.insert(KeyOf(key));
@@ -96,8 +106,14 @@ class KeyWatch : public QObject {
       down_.remove(KeyOf(key));
   }
 
+  struct Stamps {
+    ulong stamp;     // the desktop's, 0 where Qt's copy lost it
+    qint64 arrival;  // of arrivals_
+  };
+
   std::vector<GuardedBox> boxes_;
-  std::optional<ulong> lastKeyAt_;
+  QElapsedTimer arrivals_;
+  std::optional<Stamps> lastKey_;
   QSet<qint64> down_;
 };
 

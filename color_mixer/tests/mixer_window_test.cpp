@@ -99,7 +99,7 @@ class MixerWindowTest : public QObject {
   void barMenuIsInRussian() {
     QVERIFY(app_shell::testing::ShowAndActivate(*form));
     QStringList items;
-    QTimer::singleShot(0, [&items] {
+    QTimer::singleShot(0, form.get(), [&items] {
       auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
       if (!menu) return;
       for (QAction* action : menu->actions())

@@ -51,7 +51,7 @@ BoxUnderBurst OneRound(const QStringList& keys) {
   // Polled by a timer: while a box is open, the handler that opened it waits in the box's own loop.
   QTimer poll;
   poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
+  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
     QMessageBox* box = OpenBox();
     if (box && box != seen) {
       seen = box;
