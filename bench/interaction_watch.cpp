@@ -36,6 +36,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "program_windows.h"
@@ -281,6 +282,9 @@ class Watch {
   void CloseBoxes() {
     inputAt_.reset();
     while (!openBoxes_.empty()) {
+      // A box takes only a key pressed once the keyboard has been still for a while, not one typed on
+      // after the key that opened it (app_shell/dialogs/early_keys.h).
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
       const xcb_keycode_t keycode = KeycodeOf(0xff0d);
       Fake(XCB_KEY_PRESS, keycode);
       Fake(XCB_KEY_RELEASE, keycode);

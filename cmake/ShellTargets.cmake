@@ -82,3 +82,21 @@ function(add_shell_test_run)
     LABELS offscreen
     TIMEOUT 120)
 endfunction()
+
+# A program's own QtTest executable on a real X11 desktop (scripts/with-x11-desktop, tests/x11's input
+# helpers), run once under each window manager of lists/x11_desktops, as NAME_openbox, NAME_xfwm4, ...
+function(add_program_x11_test)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME" "SOURCES;LIBRARIES")
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  set_target_properties(${ARG_NAME} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${ARG_NAME} PRIVATE Qt6::Test x11_input app_shell_testing ${ARG_LIBRARIES})
+  read_list(x11_desktops managers)
+  foreach(wm IN LISTS managers)
+    add_test(NAME ${ARG_NAME}_${wm}
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-x11-desktop --wm ${wm} $<TARGET_FILE:${ARG_NAME}>)
+    set_tests_properties(${ARG_NAME}_${wm} PROPERTIES
+      ENVIRONMENT "LC_ALL=C;LANG=C;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime;X11_DESKTOP_FAILURES=${CMAKE_BINARY_DIR}/desktop-failures"
+      LABELS x11
+      TIMEOUT 120)
+  endforeach()
+endfunction()

@@ -9,8 +9,10 @@
 #include "app_shell/core/character_type.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
+#include "app_shell/desktop/qt_translation.h"
 #include "app_shell/desktop/shell_style.h"
 #include "app_shell/dialogs/application_title.h"
+#include "app_shell/dialogs/early_keys.h"
 #include "app_shell/dialogs/message_box.h"
 
 namespace app_shell {
@@ -19,7 +21,10 @@ TApplication Application;
 
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
+  TranslateQtTexts();
   InstallAccessibleInterfaces();
+  // From the start, so that the first box knows the burst of keys that opened it.
+  WatchKeysForBoxes();
   const QString separator = QLocale::system().decimalPoint();
   SetDecimalSeparator(separator.isEmpty() ? std::string(".") : separator.toStdString());
 }
@@ -51,6 +56,7 @@ void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(ApplicationTitle()), error.what());
   QMessageBox box(QMessageBox::Critical, ApplicationTitle(), QString::fromUtf8(error.what()),
                   QMessageBox::Ok);
+  CloseOnlyByFreshKeys(box);
   box.exec();
 }
 

@@ -20,6 +20,7 @@
 #include "app_shell/desktop/title_bar_room.h"
 #include "app_shell/desktop/window_frame.h"
 #include "app_shell/dialogs/application_title.h"
+#include "app_shell/dialogs/early_keys.h"
 
 namespace app_shell {
 
@@ -146,6 +147,7 @@ void RunBox(QMessageBox::Icon icon, const QString& text) {
   // the box's labels it passes over a text of fewer than three words ("Конец Теста").
   box->setAccessibleDescription(text);
   TAnnouncer::AnnouncePending();
+  CloseOnlyByFreshKeys(*box);
   box->exec();
   // A program that showed a box may well show another: the next one is built once this one has gone.
   if (owner) QTimer::singleShot(0, owner, [owner] { BuildNextBox(*owner); });

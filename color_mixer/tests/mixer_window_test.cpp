@@ -3,8 +3,10 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QMenu>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <set>
 
 #include "app_shell/testing/accessible_events.h"
@@ -91,6 +93,29 @@ class MixerWindowTest : public QObject {
   }
 
   void cleanup() { form.reset(); }
+
+  // Qt's own menu of a bar, opened by a real right click through the window, reads in Russian whatever the
+  // locale of the run (see CMakeLists.txt), and choosing from it still moves the bar.
+  void barMenuIsInRussian() {
+    QVERIFY(app_shell::testing::ShowAndActivate(*form));
+    QStringList items;
+    QTimer::singleShot(0, form.get(), [&items] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions())
+        if (!action->isSeparator()) items.append(action->text());
+      // The third item, "Вниз": the bar's bottom end.
+      for (int item = 0; item < 3; ++item) QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      form->RedBar->geometry().center());
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(items, (QStringList{"Прокрутить сюда", "Вверх", "Вниз", "На страницу вверх", "На страницу вниз",
+                                 "Прокрутить вверх", "Прокрутить вниз"}));
+    QCOMPARE(form->RedBar->Position(), 255);
+    QCOMPARE(form->RedLabel->Caption(), QStringLiteral("255"));
+  }
 
   void opensAsDescribed() {
     QCOMPARE(form->Caption(), QStringLiteral("Form1"));

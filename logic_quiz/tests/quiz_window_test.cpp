@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app_shell/testing/modal_boxes.h"
+#include "app_shell/testing/queued_keys.h"
 #include "app_shell/testing/window_test.h"
 #include "logic_quiz/form1.h"
 
@@ -104,6 +105,26 @@ class QuizWindowTest : public QObject {
     Pick(5, 1);
     QCOMPARE(form->Panel1->Caption(), Grade(3));
     QCOMPARE(boxes.Seen().size(), size_t(3));
+  }
+
+  // The last answer picked by an arrow with Enters typed on, 40 ms apart, as the desktop brings them: those
+  // that come once the end message is up leave it open; a fresh Enter closes it.
+  void enterTypedOnLeavesTheEndMessageUp() {
+    using namespace app_shell::testing;
+    for (int question = 1; question < 5; ++question)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->RadioGroup5->Item(0));
+    const QList<QueuedKey> keys = Strokes(
+        {Qt::Key_Right, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return}, 1'000'000, 40);
+    BoxUnderKeys boxes;
+    boxes.whenOpen = [&] { QueueKeys(keys.mid(1)); };
+    boxes.whenSettled = [&] { QueueKeys(Strokes({Qt::Key_Return}, keys.last().at + 300, 40)); };
+    QueueKeys(keys.mid(0, 1));
+    QTRY_VERIFY(AllKeysDelivered() && !boxes.texts.isEmpty() && !QApplication::activeModalWidget());
+    QCOMPARE(form->RadioGroup5->ItemIndex(), 1);
+    QCOMPARE(boxes.texts, QStringList{kEndMessage});
+    QCOMPARE(boxes.settled, 1);
+    QCOMPARE(boxes.leftOpen, 0);
   }
 
   void takenByKeysAloneFromTheStart() {

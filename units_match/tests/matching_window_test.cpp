@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app_shell/testing/modal_boxes.h"
+#include "app_shell/testing/queued_keys.h"
 #include "app_shell/testing/window_test.h"
 #include "units_match/form1.h"
 
@@ -171,6 +172,25 @@ class MatchingWindowTest : public QObject {
     QCOMPARE(form->Label4->Caption(), kRight);
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(int(form->Matching().RightAnswers()), right);
+  }
+
+  // Nine Enters 40 ms apart, as the desktop brings them: the eighth ends the test, the ninth comes once its
+  // end message is up, and leaves it open; a fresh Enter closes it.
+  void enterTypedOnLeavesTheScoreUp() {
+    using namespace app_shell::testing;
+    const QList<QueuedKey> keys = Strokes(QList<Qt::Key>(9, Qt::Key_Return), 1'000'000, 40);
+    const qsizetype untilTheEighthPress = 15;
+    BoxUnderKeys boxes;
+    boxes.whenOpen = [&] { QueueKeys(keys.mid(untilTheEighthPress)); };
+    boxes.whenSettled = [&] { QueueKeys(Strokes({Qt::Key_Return}, keys.last().at + 300, 40)); };
+    QueueKeys(keys.mid(0, untilTheEighthPress));
+    QTRY_VERIFY(AllKeysDelivered() && !boxes.texts.isEmpty() && !QApplication::activeModalWidget());
+    QCOMPARE(int(form->Matching().AnswersGiven()), 4);
+    QCOMPARE(
+        boxes.texts,
+        QStringList{QString::fromStdString(units_match::EndMessageFor(form->Matching().RightAnswers(), 4))});
+    QCOMPARE(boxes.settled, 1);
+    QCOMPARE(boxes.leftOpen, 0);
   }
 
   void letterInTheUnitListMovesTheFocusWithoutRecording() {
