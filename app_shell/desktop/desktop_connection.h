@@ -11,6 +11,9 @@ namespace app_shell {
 // When no desktop can be reached, it prints one line on stderr naming the program and the DISPLAY and
 // WAYLAND_DISPLAY it tried, and ends the process with exit code 1; Qt itself would abort with a core dump
 // after advising to reinstall the program. Qt's other messages of the start-up pass on unchanged.
+// Once connected, a message repeated at once by another thread is written once: when the connection is
+// lost, Qt's platform says so in one line and ends the process with exit code 1, and Qt's Wayland client
+// can find it lost in two threads at once.
 std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv);
 
 // Ends the application object, and with it the connection to the desktop, once its windows are gone. Natively
