@@ -117,7 +117,7 @@ std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
     qt_message_output(message.type, context, message.text);
   }
-  afterRepeats = qInstallMessageHandler(PassOverRepeatsFromOtherThreads);
+  if (!afterRepeats) afterRepeats = qInstallMessageHandler(PassOverRepeatsFromOtherThreads);
   return application;
 }
 
