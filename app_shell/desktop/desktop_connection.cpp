@@ -1,13 +1,10 @@
 #include "app_shell/desktop/desktop_connection.h"
 
 #include <QFileInfo>
-#include <QHash>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app_shell/desktop/desktop_kind.h"
@@ -60,28 +57,21 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
   heldMessages->push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
-// Qt's Wayland client checks its connection both in its event thread and in the main thread; when the
-// compositor dies, both can find the connection broken at once, and each says so and ends the process: the
-// one line twice, or, were the second passed over at once, none, ended before the first was written. So a
-// message the same as the one before it, from another thread and within a moment, is passed over once that
-// one has been written. Plain values only: a message may come while the process's statics are destroyed.
-QtMessageHandler afterRepeats = nullptr;
-std::recursive_mutex writingMessage;
-size_t lastMessageHash = 0;
-std::thread::id lastMessageThread;
-std::chrono::steady_clock::time_point lastMessageTime;
+// Qt's Wayland client ends the process when its connection to the compositor fails, right after the warning
+// that says so: Qt 6.4 with exit code 1, but from two threads at once, each writing the warning; Qt 6.8 with
+// exit code 255. So here the first such warning is written and the process ended with exit code 1, as Qt's
+// X11 platform ends it; a second waits for that end. Qt's text is the only sign of it that Qt gives.
+QtMessageHandler afterLostConnection = nullptr;
+std::mutex endingProcess;
 
-void PassOverRepeatsFromOtherThreads(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  const std::lock_guard lock(writingMessage);
-  const size_t hash = qHash(text);
-  const std::thread::id thread = std::this_thread::get_id();
-  const auto now = std::chrono::steady_clock::now();
-  const bool repeat = hash == lastMessageHash && thread != lastMessageThread &&
-                      now - lastMessageTime < std::chrono::seconds(1);
-  lastMessageHash = hash;
-  lastMessageThread = thread;
-  lastMessageTime = now;
-  if (!repeat) afterRepeats(type, context, text);
+void EndOnLostWaylandConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("The Wayland connection "))) {
+    endingProcess.lock();
+    afterLostConnection(type, context, text);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  afterLostConnection(type, context, text);
 }
 
 }  // namespace
@@ -117,7 +107,9 @@ std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
     qt_message_output(message.type, context, message.text);
   }
-  if (!afterRepeats) afterRepeats = qInstallMessageHandler(PassOverRepeatsFromOtherThreads);
+  // Not where QT_WAYLAND_RECONNECT asks Qt 6.8 to connect again instead of ending.
+  if (OnWayland() && qEnvironmentVariableIsEmpty("QT_WAYLAND_RECONNECT") && !afterLostConnection)
+    afterLostConnection = qInstallMessageHandler(EndOnLostWaylandConnection);
   return application;
 }
 

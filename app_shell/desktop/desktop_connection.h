@@ -13,9 +13,8 @@ namespace app_shell {
 // Qt itself would abort with a core dump after advising to reinstall the program. When Qt has no plugin for
 // any platform QT_QPA_PLATFORM names, the line names those instead. Qt's other messages of the start-up pass
 // on unchanged.
-// Once connected, a message repeated at once by another thread is written once: when the connection is
-// lost, Qt's platform says so in one line and ends the process with exit code 1, and Qt's Wayland client
-// can find it lost in two threads at once.
+// When the connection is lost later, Qt's platform says so in one line and the process ends with exit code
+// 1, on Wayland as on X11 (see desktop_connection.cpp).
 std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv);
 
 // Ends the application object, and with it the connection to the desktop, once its windows are gone. Natively
