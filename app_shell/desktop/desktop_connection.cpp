@@ -65,7 +65,8 @@ QtMessageHandler afterLostConnection = nullptr;
 std::mutex endingProcess;
 
 void EndOnLostWaylandConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (type == QtWarningMsg && text.startsWith(QLatin1String("The Wayland connection "))) {
+  // A warning, or in Qt 6.4 a critical message where the error is not the compositor's end.
+  if (type != QtDebugMsg && type != QtInfoMsg && text.startsWith(QLatin1String("The Wayland connection "))) {
     endingProcess.lock();
     afterLostConnection(type, context, text);
     std::fflush(stderr);
