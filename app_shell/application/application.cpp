@@ -19,6 +19,16 @@ namespace app_shell {
 
 TApplication Application;
 
+// Run() lets go of the main window and of Qt as its loop ends, and so does a failed start-up. Whatever is
+// still held here was left by an exit() from inside Qt's loop: Qt's X11 platform ends the process so when its
+// connection to the X server breaks (the session ends, the server dies, the client is killed). Destroyed now,
+// the window's widgets would tell the gone desktop and accessibility bus of their removal, and crashed doing
+// so; the process ends, so they are left to it, as those of a program whose objects live in main() are.
+TApplication::~TApplication() {
+  static_cast<void>(mainForm_.release());
+  static_cast<void>(qt_.release());
+}
+
 void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
   TranslateQtTexts();
@@ -61,12 +71,14 @@ void TApplication::ReportStartupFailure(const FormDescriptionError& error) {
 }
 
 int TApplication::Run() {
-  if (startupFailed_ || !mainForm_) return 1;
-  TForm* form = mainForm_.get();
-  QObject::connect(
-      form, &TForm::FirstPainted, form, [form] { PrepareMessageBoxes(*form); }, Qt::QueuedConnection);
-  mainForm_->show();
-  const int exitCode = QApplication::exec();
+  int exitCode = 1;
+  if (!startupFailed_ && mainForm_) {
+    TForm* form = mainForm_.get();
+    QObject::connect(
+        form, &TForm::FirstPainted, form, [form] { PrepareMessageBoxes(*form); }, Qt::QueuedConnection);
+    mainForm_->show();
+    exitCode = QApplication::exec();
+  }
   mainForm_.reset();
   DisconnectFromDesktop(std::move(qt_));
   return exitCode;

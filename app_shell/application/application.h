@@ -12,6 +12,11 @@ namespace app_shell {
 // The application object of a program: start-up, the main window and the event loop.
 class TApplication {
  public:
+  TApplication() = default;
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+  ~TApplication();
+
   // Starts Qt with the program's path only: no command-line option reaches Qt or the program.
   // desktopFileName: the program's reverse-DNS desktop id, which ties its windows to its menu entry.
   void Initialize(const char* programPath, const char* desktopFileName = nullptr);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,18 +25,31 @@ struct HeldMessage {
 };
 
 const char* connectingProgram = nullptr;
+const char* platformSetByUser = nullptr;
 std::vector<HeldMessage>* heldMessages = nullptr;
 QApplication* applicationKeptToTheEnd = nullptr;
+
+std::string ProgramName(const char* programPath) {
+  return QFileInfo(QString::fromLocal8Bit(programPath)).fileName().toLocal8Bit().toStdString();
+}
 
 std::string Quoted(const char* name, const char* value) {
   return std::string(name) + (value ? "=\"" + std::string(value) + "\"" : " not set");
 }
 
-// Qt reports a platform it cannot connect to with a fatal message, after warnings that only repeat it.
+// Qt reports a platform it cannot connect to, or finds no plugin for, with a fatal message, after warnings
+// that only repeat it.
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    const std::string line =
-        NoDesktopLine(connectingProgram, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    const QString platforms = QString::fromLocal8Bit(platformSetByUser);
+    const QStringList missing = PlatformsWithoutPlugin(platforms);
+    // Only when Qt tried none of them: one that it found failed to reach its desktop.
+    const bool noneFound =
+        !missing.isEmpty() && missing.size() == platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts).size();
+    const std::string line = noneFound
+                                 ? NoPlatformPluginLine(connectingProgram, missing)
+                                 : NoDesktopLine(connectingProgram, platformSetByUser, std::getenv("DISPLAY"),
+                                                 std::getenv("WAYLAND_DISPLAY"));
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -43,15 +57,44 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
   heldMessages->push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
+// Qt's Wayland client ends the process when its connection to the compositor fails, right after the warning
+// that says so: Qt 6.4 with exit code 1, but from two threads at once, each writing the warning; Qt 6.8 with
+// exit code 255. So here the first such warning is written and the process ended with exit code 1, as Qt's
+// X11 platform ends it; a second waits for that end. Qt's text is the only sign of it that Qt gives.
+QtMessageHandler afterLostConnection = nullptr;
+std::mutex endingProcess;
+
+void EndOnLostWaylandConnection(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  // A warning, or in Qt 6.4 a critical message where the error is not the compositor's end.
+  if (type != QtDebugMsg && type != QtInfoMsg && text.startsWith(QLatin1String("The Wayland connection "))) {
+    endingProcess.lock();
+    afterLostConnection(type, context, text);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  afterLostConnection(type, context, text);
+}
+
 }  // namespace
 
-std::string NoDesktopLine(const char* programPath, const char* display, const char* waylandDisplay) {
-  const QString program = QFileInfo(QString::fromLocal8Bit(programPath)).fileName();
-  return program.toLocal8Bit().toStdString() + ": no desktop could be reached (" +
+std::string NoDesktopLine(const char* programPath, const char* platform, const char* display,
+                          const char* waylandDisplay) {
+  return ProgramName(programPath) + ": no desktop could be reached (" +
+         (platform ? Quoted("QT_QPA_PLATFORM", platform) + ", " : std::string()) +
          Quoted("DISPLAY", display) + ", " + Quoted("WAYLAND_DISPLAY", waylandDisplay) + ")";
 }
 
+std::string NoPlatformPluginLine(const char* programPath, const QStringList& platforms) {
+  const QString names = QLatin1Char('"') + platforms.join(QLatin1String("\", \"")) + QLatin1Char('"');
+  return ProgramName(programPath) +
+         (platforms.size() == 1 ? ": the platform plugin " : ": the platform plugins ") +
+         names.toLocal8Bit().toStdString() + " named by QT_QPA_PLATFORM could not be found";
+}
+
 std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
+  // As the user set it, before the platform choice may set it.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  platformSetByUser = platform.isEmpty() ? nullptr : platform.constData();
   ChoosePlatform();
   std::vector<HeldMessage> held;
   connectingProgram = argv[0];
@@ -60,10 +103,14 @@ std::unique_ptr<QApplication> ConnectToDesktop(int& argc, char** argv) {
   auto application = std::make_unique<QApplication>(argc, argv);
   qInstallMessageHandler(previous);
   heldMessages = nullptr;
+  platformSetByUser = nullptr;
   for (const HeldMessage& message : held) {
     const QMessageLogContext context(message.file, message.line, message.function, message.category);
     qt_message_output(message.type, context, message.text);
   }
+  // Not where QT_WAYLAND_RECONNECT asks Qt 6.8 to connect again instead of ending.
+  if (OnWayland() && qEnvironmentVariableIsEmpty("QT_WAYLAND_RECONNECT") && !afterLostConnection)
+    afterLostConnection = qInstallMessageHandler(EndOnLostWaylandConnection);
   return application;
 }
 

@@ -4,6 +4,11 @@
 #include <wayland-client.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <cstring>
 
 #include "app_shell/desktop/system_library.h"
@@ -43,7 +48,43 @@ struct WaylandClient {
   }
 };
 
+// The names a plugin's metadata gives it, when it is a platform plugin.
+void AddPlatformKeys(const QJsonObject& metaData, QStringList& keys) {
+  if (!metaData.value(QLatin1String("IID"))
+           .toString()
+           .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+    return;
+  for (const QJsonValue key :
+       metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray())
+    keys.append(key.toString());
+}
+
+QStringList PlatformPluginKeys() {
+  QStringList folders;
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+    folders.append(qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+  for (const QString& path : QCoreApplication::libraryPaths())
+    folders.append(path + QLatin1String("/platforms"));
+  QStringList keys;
+  for (const QString& folder : folders) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+      AddPlatformKeys(QPluginLoader(file.absoluteFilePath()).metaData(), keys);
+  }
+  for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) AddPlatformKeys(plugin.metaData(), keys);
+  return keys;
+}
+
 }  // namespace
+
+QStringList PlatformsWithoutPlugin(const QString& platforms) {
+  const QStringList keys = PlatformPluginKeys();
+  QStringList missing;
+  for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const QString name = platform.section(QLatin1Char(':'), 0, 0);
+    if (!keys.contains(name, Qt::CaseInsensitive)) missing.append(name);
+  }
+  return missing;
+}
 
 bool WaylandCompositorDrawsTitleBars() {
   const WaylandClient client;
