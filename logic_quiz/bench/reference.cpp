@@ -2,8 +2,8 @@
 // scored by the program's own rule; the fifth writes the grade on the panel, announces it and shows the end
 // message.
 
+#include "bench/references/reference_window.h"
 #include "logic_quiz/quiz_scoring.h"
-#include "reference_window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <QPixmap>
 
-#include "reference_window.h"
+#include "bench/references/reference_window.h"
 #include "season_pictures/season_table.h"
 
 int main(int argc, char* argv[]) {

@@ -2,7 +2,7 @@
 // list confirms the unit and goes to the quantity list; Enter there judges the pair by the program's own
 // rule, writes and announces the verdict and goes back, and after the last answer shows the end message.
 
-#include "reference_window.h"
+#include "bench/references/reference_window.h"
 #include "units_match/unit_matching.h"
 
 int main(int argc, char* argv[]) {

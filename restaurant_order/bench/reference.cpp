@@ -2,7 +2,7 @@
 // dishes are the program's own menu. A ticked box ungreys its group; the button writes the order's price,
 // by the program's own rule, and announces it.
 
-#include "reference_window.h"
+#include "bench/references/reference_window.h"
 #include "restaurant_order/menu_prices.h"
 
 namespace {
