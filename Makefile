@@ -69,7 +69,7 @@ fuzz: deps
 	  -use_value_profile=1 -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ \
 	  $(FUZZ_DIR)/bitmap-corpus $(FUZZ_DIR)/bitmap-seeds
 
-# The Debian package of all six programs, in $(BUILD_DIR).
+# The Debian package of every program of lists/programs, in $(BUILD_DIR).
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 

@@ -39,9 +39,18 @@ function(add_desktop_integration)
     COMMAND ${RSVG_CONVERT} --width 48 --height 48 --output ${build_dir}/${ARG_ID}.png ${source_dir}/icon.svg
     DEPENDS ${source_dir}/icon.svg
     COMMENT "Drawing the 48x48 icon of ${ARG_PROGRAM}")
+  # The manual page as written, and its SEE ALSO: the other programs of lists/programs.
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source_dir}/${ARG_PROGRAM}.1)
+  file(READ ${source_dir}/${ARG_PROGRAM}.1 page)
+  set(others ${PROGRAMS})
+  list(REMOVE_ITEM others ${ARG_PROGRAM})
+  list(TRANSFORM others PREPEND ".BR ")
+  list(TRANSFORM others APPEND " (1)")
+  list(JOIN others ",\n" see_also)
+  file(CONFIGURE OUTPUT ${build_dir}/${ARG_PROGRAM}.1 CONTENT "${page}.SH SEE ALSO\n${see_also}\n" @ONLY)
   add_custom_command(OUTPUT ${build_dir}/${ARG_PROGRAM}.1.gz
-    COMMAND gzip --best --no-name --stdout ${source_dir}/${ARG_PROGRAM}.1 > ${build_dir}/${ARG_PROGRAM}.1.gz
-    DEPENDS ${source_dir}/${ARG_PROGRAM}.1)
+    COMMAND gzip --best --no-name --stdout ${build_dir}/${ARG_PROGRAM}.1 > ${build_dir}/${ARG_PROGRAM}.1.gz
+    DEPENDS ${build_dir}/${ARG_PROGRAM}.1)
   add_custom_target(${ARG_PROGRAM}_desktop_files ALL DEPENDS ${build_dir}/${ARG_ID}.png ${build_dir}/${ARG_PROGRAM}.1.gz)
 
   install(TARGETS ${ARG_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,13 +1,21 @@
-# One Debian package holding the six programs: `make package` (cpack -G DEB in the build directory).
+# One Debian package holding every program of lists/programs: `make package` (cpack -G DEB in the build
+# directory). Its name is the product's.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME six-desktop-programs)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Six Programs team")
 set(CPACK_PACKAGE_CONTACT "Six Programs team <team@sixprograms.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "six small Russian-language desktop programs for school")
-set(CPACK_PACKAGE_DESCRIPTION "A logic quiz, a units-matching test, an RGB colour mixer, a season
- picture viewer, a restaurant order calculator and a shape painter, each a
- small program with one window and a Russian user interface.")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small Russian-language desktop programs for school")
+# The description names each program by its desktop entry's comment, one a line, kept as written (a line
+# opening with a space); the last newline keeps cpack from joining the last line to the text.
+set(CPACK_PACKAGE_DESCRIPTION "Small programs for school, each with one window and a Russian user interface:\n")
+foreach(program IN LISTS PROGRAMS)
+  get_target_property(id ${program} DESKTOP_ID)
+  get_target_property(program_dir ${program} SOURCE_DIR)
+  file(STRINGS ${program_dir}/desktop/${id}.desktop.in comment REGEX "^Comment=")
+  string(REPLACE "Comment=" "" comment "${comment}")
+  string(APPEND CPACK_PACKAGE_DESCRIPTION " * ${comment}\n")
+endforeach()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -42,6 +42,13 @@ function(add_shell_program)
       message(FATAL_ERROR "${ARG_NAME}: ${file} is missing")
     endif()
   endforeach()
+  # What the checks and the benchmark over every program read from its folder (lists/README.md).
+  foreach(file IN ITEMS tests/random_events.cpp tests/wayland_user_action.cpp bench/reference.cpp
+                        bench/interactions)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+      message(FATAL_ERROR "${ARG_NAME}: ${file} is missing (lists/README.md, \"Adding a program\")")
+    endif()
+  endforeach()
   add_plain_library(${ARG_NAME}_logic ${ARG_LOGIC})
   target_link_libraries(${ARG_NAME}_logic PUBLIC app_shell_core)
   add_qt_library(${ARG_NAME}_form ${ARG_FORM})

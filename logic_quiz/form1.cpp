@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "app_shell/dialogs/message_box.h"
+#include "app_shell/text/qt_text.h"
 
 namespace logic_quiz {
 
@@ -19,8 +20,8 @@ void TForm1::RadioGroup4Click(TObject*) { Quiz.RadioGroup4Click(RadioGroup4->Ite
 void TForm1::RadioGroup5Click(TObject*) {
   const Grading grading = Quiz.RadioGroup5Click(RadioGroup5->ItemIndex());
   // The grade is on the panel before the message box opens, so it shows behind the box.
-  if (grading.grade) Panel1->SetCaption(QString::fromUtf8(grading.grade->data(), grading.grade->size()));
-  app_shell::ShowMessage(QString::fromUtf8(grading.message.data(), grading.message.size()));
+  if (grading.grade) Panel1->SetCaption(app_shell::QtText(*grading.grade));
+  app_shell::ShowMessage(app_shell::QtText(grading.message));
 }
 
 }  // namespace logic_quiz

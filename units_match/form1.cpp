@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "app_shell/dialogs/message_box.h"
+#include "app_shell/text/qt_text.h"
 
 namespace units_match {
 
@@ -22,7 +23,7 @@ void TForm1::ListBox1KeyPress(TObject*, char16_t& Key) {
 void TForm1::ListBox2KeyPress(TObject*, char16_t&) {
   const Judgement judgement = Matching_.ListBox2KeyPress(ListBox2->ItemIndex());
   // The verdict is on the label before the end message opens, so it shows behind the box.
-  Label4->SetCaption(QString::fromUtf8(judgement.verdict.data(), judgement.verdict.size()));
+  Label4->SetCaption(app_shell::QtText(judgement.verdict));
   if (judgement.endMessage) app_shell::ShowMessage(*judgement.endMessage);
   ListBox2->SetItemIndex(-1);
   SetActiveControl(ListBox1);

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "app_shell/text/qt_text.h"
 #include "color_mixer/color_names.h"
 
 class ColorNamesTest : public QObject {
@@ -58,7 +59,7 @@ class ColorNamesTest : public QObject {
     QFETCH(QString, name);
     const std::string_view nearest = color_mixer::NearestColorName(
         static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green), static_cast<std::uint8_t>(blue));
-    QCOMPARE(QString::fromUtf8(nearest.data(), static_cast<qsizetype>(nearest.size())), name);
+    QCOMPARE(app_shell::QtText(nearest), name);
   }
 };
 

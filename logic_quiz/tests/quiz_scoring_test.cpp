@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QTest>
 
+#include "app_shell/text/qt_text.h"
 #include "logic_quiz/quiz_scoring.h"
 
 using namespace logic_quiz;
@@ -64,8 +65,7 @@ class QuizScoringTest : public QObject {
         case 5: {
           const Grading grading = quiz.RadioGroup5Click(answer.y());
           QCOMPARE(grading.message, kEndMessage);
-          given.append(grading.grade ? QString::fromUtf8(grading.grade->data(), grading.grade->size())
-                                     : QString());
+          given.append(grading.grade ? app_shell::QtText(*grading.grade) : QString());
           break;
         }
       }
@@ -89,7 +89,7 @@ class QuizScoringTest : public QObject {
     QFETCH(int, score);
     QFETCH(QString, grade);
     const auto given = GradeFor(static_cast<std::uint8_t>(score));
-    QCOMPARE(given ? QString::fromUtf8(given->data(), given->size()) : QString(), grade);
+    QCOMPARE(given ? app_shell::QtText(*given) : QString(), grade);
   }
 };
 

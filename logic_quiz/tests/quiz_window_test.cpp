@@ -6,6 +6,7 @@
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/queued_keys.h"
 #include "app_shell/testing/window_test.h"
+#include "app_shell/text/qt_text.h"
 #include "logic_quiz/form1.h"
 
 using app_shell::testing::Click;
@@ -15,9 +16,10 @@ using logic_quiz::TForm1;
 namespace {
 
 // The texts as the quiz logic gives them (its test holds the words).
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-QString Grade(int score) { return Text(*logic_quiz::GradeFor(static_cast<std::uint8_t>(score))); }
-const QString kEndMessage = Text(logic_quiz::kEndMessage);
+QString Grade(int score) {
+  return app_shell::QtText(*logic_quiz::GradeFor(static_cast<std::uint8_t>(score)));
+}
+const QString kEndMessage = app_shell::QtText(logic_quiz::kEndMessage);
 
 }  // namespace
 

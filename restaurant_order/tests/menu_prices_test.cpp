@@ -4,13 +4,12 @@
 #include <QTest>
 
 #include "app_shell/core/number_text.h"
+#include "app_shell/text/qt_text.h"
 #include "restaurant_order/menu_prices.h"
 
 using namespace restaurant_order;
 
 namespace {
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The words of a priced order around its total as written; the window's tests take them from the logic.
 QString Ordered(const char* total) {
@@ -67,7 +66,7 @@ class MenuPricesTest : public QObject {
     const OrderCalculation order =
         Button1Click({ticked[0], dishes[0]}, {ticked[1], dishes[1]}, {ticked[2], dishes[2]});
     QCOMPARE(order.OrderTotal, total);  // exact: the literal is the same 64-bit double
-    QCOMPARE(FromUtf8(order.text), text);
+    QCOMPARE(app_shell::QtText(order.text), text);
   }
 
   void eachDish_data() {
@@ -94,12 +93,12 @@ class MenuPricesTest : public QObject {
     choices[course - 1] = {true, dish};
     const OrderCalculation order = Button1Click(choices[0], choices[1], choices[2]);
     QCOMPARE(order.OrderTotal, price);
-    QCOMPARE(FromUtf8(order.text), text);
+    QCOMPARE(app_shell::QtText(order.text), text);
     // Unticked, the same dish costs nothing.
     choices[course - 1].ticked = false;
     QCOMPARE(Button1Click(choices[0], choices[1], choices[2]).OrderTotal, 0.0);
     // The price the guest reads in the item text is the one charged.
-    const QString itemText = FromUtf8(kMenu[course - 1][dish].text);
+    const QString itemText = app_shell::QtText(kMenu[course - 1][dish].text);
     const QString shownPrice = itemText.section(QLatin1Char('-'), -1).remove(QStringLiteral("руб")).trimmed();
     QCOMPARE(shownPrice.toDouble(), price);
   }

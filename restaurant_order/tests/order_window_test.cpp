@@ -7,6 +7,7 @@
 
 #include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/window_test.h"
+#include "app_shell/text/qt_text.h"
 #include "restaurant_order/form1.h"
 #include "restaurant_order/menu_prices.h"
 
@@ -69,7 +70,7 @@ class OrderWindowTest : public QObject {
       // The window shows the dishes that the prices belong to.
       QStringList menu;
       for (const restaurant_order::Dish& dish : restaurant_order::kMenu[course - 1])
-        menu.append(QString::fromUtf8(dish.text.data(), qsizetype(dish.text.size())));
+        menu.append(app_shell::QtText(dish.text));
       QCOMPARE(Group(course)->Items(), menu);
     }
     // One column: the dishes stand one under another.

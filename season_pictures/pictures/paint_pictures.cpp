@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <cstdio>
 
+#include "app_shell/text/qt_text.h"
 #include "season_pictures/pictures/seasons.h"
 #include "season_pictures/season_table.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
   const QDir base(QString::fromLocal8Bit(argv[1]));
   for (int season = 0; season < season_pictures::kSeasonCount; ++season) {
     const std::string_view path = season_pictures::kPicturePaths[season];
-    const QString file = base.filePath(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    const QString file = base.filePath(app_shell::QtText(path));
     if (!QDir().mkpath(QFileInfo(file).path())) {
       std::fprintf(stderr, "%s: cannot make the directory of %s\n", argv[0], qPrintable(file));
       return 1;

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "app_shell/text/qt_text.h"
 #include "season_pictures/season_table.h"
 
 using season_pictures::PicturePathFor;
@@ -24,8 +25,7 @@ class SeasonTableTest : public QObject {
     QFETCH(int, itemIndex);
     QFETCH(QString, path);
     const auto given = PicturePathFor(itemIndex);
-    QCOMPARE(given ? QString::fromUtf8(given->data(), static_cast<qsizetype>(given->size())) : QString(),
-             path);
+    QCOMPARE(given ? app_shell::QtText(*given) : QString(), path);
   }
 };
 

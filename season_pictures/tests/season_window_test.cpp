@@ -19,6 +19,7 @@
 #include "app_shell/testing/accessible_events.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
+#include "app_shell/text/qt_text.h"
 #include "season_pictures/form1.h"
 #include "season_pictures/season_table.h"
 
@@ -32,7 +33,7 @@ namespace {
 // The season's picture file as the season table names it (its test holds the names).
 QString PicturePath(int season) {
   const std::string_view path = season_pictures::kPicturePaths[static_cast<std::size_t>(season)];
-  return QString::fromUtf8(path.data(), qsizetype(path.size()));
+  return app_shell::QtText(path);
 }
 
 const QString kWinter = PicturePath(0);

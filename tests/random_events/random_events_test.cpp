@@ -1,5 +1,6 @@
-// The random-event run of one program (the one its file beside this one names). The seed is new on every
-// run and printed; RANDOM_EVENTS_SEED replays a run, RANDOM_EVENTS_COUNT sets how many events it sends.
+// The random-event run of one program (the one its <program>/tests/random_events.cpp names). The seed is new
+// on every run and printed; RANDOM_EVENTS_SEED replays a run, RANDOM_EVENTS_COUNT sets how many events it
+// sends.
 
 #include <QRegularExpression>
 #include <QTest>

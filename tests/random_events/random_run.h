@@ -1,8 +1,8 @@
 #pragma once
 
 // Random-event runs: a seeded stream of real mouse and key events on a program's window, with the rules of
-// the shell and of the program checked after every event. Each program's file beside this one says how the
-// program starts and what its window may show.
+// the shell and of the program checked after every event. Each program's own
+// <program>/tests/random_events.cpp says how the program starts and what its window may show.
 
 #include <QString>
 #include <cstdint>

@@ -13,15 +13,12 @@
 #include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/window_test.h"
-#include "color_mixer/form1.h"
-#include "logic_quiz/form1.h"
-#include "restaurant_order/form1.h"
-#include "season_pictures/form1.h"
-#include "shape_painter/form1.h"
 #include "tests/support/program_forms.h"
-#include "units_match/form1.h"
+#include "tests/wayland/user_action.h"
 
 using app_shell::TForm;
+using wayland_window::UserAction;
+using wayland_window::UserActionOf;
 
 namespace {
 
@@ -34,71 +31,6 @@ QSize DescribedOuterSize(const TForm& form) {
   const QJsonObject properties =
       QJsonDocument::fromJson(file.readAll())[QLatin1String("properties")].toObject();
   return QSize(properties[QLatin1String("Width")].toInt(), properties[QLatin1String("Height")].toInt());
-}
-
-// A real click in the middle of the control, sent to the Wayland window that holds it.
-void Click(TForm& form, QWidget* control) {
-  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                    control->mapTo(&form, control->rect().center()));
-}
-
-void Keys(TForm& form, std::initializer_list<Qt::Key> keys) {
-  for (Qt::Key key : keys) QTest::keyClick(form.windowHandle(), key);
-}
-
-template <class FormClass>
-FormClass& As(TForm& form) {
-  return static_cast<FormClass&>(form);
-}
-
-// What a user does in a program's window and what its handler shows for it.
-struct UserAction {
-  const char* program;
-  std::function<void(TForm&)> act;
-  std::function<bool(TForm&)> handled;
-  size_t messageBoxes;  // the boxes it opens, each closed with Enter
-};
-
-const std::vector<UserAction>& UserActions() {
-  static const std::vector<UserAction> actions{
-      {"logic_quiz", [](TForm& form) { Click(form, As<logic_quiz::TForm1>(form).RadioGroup5->Item(1)); },
-       [](TForm& form) { return As<logic_quiz::TForm1>(form).RadioGroup5->ItemIndex() == 1; }, 1},
-      {"units_match",
-       [](TForm& form) {
-         Keys(form, {Qt::Key_Down, Qt::Key_Return});  // a unit confirmed
-         Keys(form, {Qt::Key_Down, Qt::Key_Return});  // a quantity judged against it
-       },
-       [](TForm& form) {
-         return As<units_match::TForm1>(form).Label4->Caption() == QStringLiteral("Ошибка!");
-       },
-       0},
-      {"color_mixer", [](TForm& form) { Keys(form, {Qt::Key_End}); },
-       [](TForm& form) {
-         auto& mixer = As<color_mixer::TForm1>(form);
-         return mixer.RedBar->Position() == 255 && mixer.RedLabel->Caption() == QStringLiteral("255");
-       },
-       0},
-      {"restaurant_order", [](TForm& form) { Click(form, As<restaurant_order::TForm1>(form).CheckBox1); },
-       [](TForm& form) { return As<restaurant_order::TForm1>(form).RadioGroup1->isEnabled(); }, 0},
-      {"season_pictures",  // summer, from the pictures beside the program (the test's working directory)
-       [](TForm& form) { Click(form, As<season_pictures::TForm1>(form).RadioGroup1->Item(2)); },
-       [](TForm& form) { return !As<season_pictures::TForm1>(form).Image1->Picture()->Image().isNull(); }, 0},
-      {"shape_painter", [](TForm& form) { Click(form, As<shape_painter::TForm1>(form).Button1); },
-       [](TForm& form) {
-         const app_shell::TRect ellipse =
-             shape_painter::ShapeRect(shape_painter::kEllipse, form.Width(), form.Height());
-         const QPoint middle((ellipse.Left + ellipse.Right) / 2, (ellipse.Top + ellipse.Bottom) / 2);
-         return form.grab().toImage().pixel(middle * form.devicePixelRatio()) == qRgb(255, 255, 0);
-       },
-       0},
-  };
-  return actions;
-}
-
-const UserAction* UserActionOf(const QString& program) {
-  for (const UserAction& action : UserActions())
-    if (program == QLatin1String(action.program)) return &action;
-  return nullptr;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app_shell/testing/modal_boxes.h"
 #include "app_shell/testing/queued_keys.h"
 #include "app_shell/testing/window_test.h"
+#include "app_shell/text/qt_text.h"
 #include "units_match/form1.h"
 
 using app_shell::TListBox;
@@ -14,17 +15,15 @@ using units_match::TForm1;
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 QStringList Texts(const auto& items) {
   QStringList texts;
-  for (std::string_view item : items) texts.append(Text(item));
+  for (std::string_view item : items) texts.append(app_shell::QtText(item));
   return texts;
 }
 
 // The verdicts as the matching logic words them (its test holds the words).
-const QString kRight = Text(units_match::kRightVerdict);
-const QString kWrong = Text(units_match::kWrongVerdict);
+const QString kRight = app_shell::QtText(units_match::kRightVerdict);
+const QString kWrong = app_shell::QtText(units_match::kWrongVerdict);
 
 void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
 

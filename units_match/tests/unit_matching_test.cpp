@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include "app_shell/text/qt_text.h"
 #include "units_match/unit_matching.h"
 
 using namespace units_match;
@@ -31,7 +32,7 @@ Run Play(UnitMatching& matching, const QString& keys) {
       matching.ListBox1KeyPress(u'Ф', index);
     } else {
       const Judgement judgement = matching.ListBox2KeyPress(index);
-      const QString verdict = QString::fromUtf8(judgement.verdict.data(), judgement.verdict.size());
+      const QString verdict = app_shell::QtText(judgement.verdict);
       if (verdict == QStringLiteral("Верно!"))
         run.verdicts += QLatin1Char('+');
       else if (verdict == QStringLiteral("Ошибка!"))
@@ -59,7 +60,7 @@ class UnitMatchingTest : public QObject {
   // The unit list's items as the pupil reads them; the window's test takes them from the logic.
   void unitTexts() {
     QStringList units;
-    for (std::string_view unit : kUnits) units.append(QString::fromUtf8(unit.data(), qsizetype(unit.size())));
+    for (std::string_view unit : kUnits) units.append(app_shell::QtText(unit));
     QCOMPARE(units, QStringList({"Ватт", "Ом", "Вольт", "Ампер"}));
   }
 

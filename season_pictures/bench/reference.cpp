@@ -3,7 +3,8 @@
 
 #include <QPixmap>
 
-#include "reference_window.h"
+#include "app_shell/text/qt_text.h"
+#include "bench/references/reference_window.h"
 #include "season_pictures/season_table.h"
 
 int main(int argc, char* argv[]) {
@@ -21,10 +22,9 @@ int main(int argc, char* argv[]) {
         const auto path = season_pictures::PicturePathFor(season);
         const auto name = season_pictures::SeasonNameFor(season);
         if (!checked || !path || !name) return;
-        const QString file = QString::fromUtf8(path->data(), qsizetype(path->size()));
+        const QString file = app_shell::QtText(*path);
         image->setPixmap(QPixmap(file));
-        const QString words =
-            QString::fromUtf8(name->data(), qsizetype(name->size())) + QStringLiteral(", файл ") + file;
+        const QString words = app_shell::QtText(*name) + QStringLiteral(", файл ") + file;
         image->setAccessibleName(words);
         Announce(*image, QStringLiteral("Новая картинка: ") + words);
       });

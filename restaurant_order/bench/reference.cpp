@@ -2,15 +2,15 @@
 // dishes are the program's own menu. A ticked box ungreys its group; the button writes the order's price,
 // by the program's own rule, and announces it.
 
-#include "reference_window.h"
+#include "app_shell/text/qt_text.h"
+#include "bench/references/reference_window.h"
 #include "restaurant_order/menu_prices.h"
 
 namespace {
 
 QStringList Dishes(const restaurant_order::Course& course) {
   QStringList texts;
-  for (const restaurant_order::Dish& dish : course)
-    texts.append(QString::fromUtf8(dish.text.data(), qsizetype(dish.text.size())));
+  for (const restaurant_order::Dish& dish : course) texts.append(app_shell::QtText(dish.text));
   return texts;
 }
 

@@ -4,8 +4,8 @@
 // announced once the input settles.
 
 #include "app_shell/core/colors.h"
+#include "bench/references/reference_window.h"
 #include "color_mixer/color_rule.h"
-#include "reference_window.h"
 
 namespace {
 

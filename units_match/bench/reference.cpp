@@ -2,7 +2,8 @@
 // list confirms the unit and goes to the quantity list; Enter there judges the pair by the program's own
 // rule, writes and announces the verdict and goes back, and after the last answer shows the end message.
 
-#include "reference_window.h"
+#include "app_shell/text/qt_text.h"
+#include "bench/references/reference_window.h"
 #include "units_match/unit_matching.h"
 
 int main(int argc, char* argv[]) {
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     });
     OnKey(*quantities, Qt::Key_Return, [&matching, &window, units, quantities, verdict] {
       const units_match::Judgement judgement = matching.ListBox2KeyPress(quantities->currentRow());
-      verdict->setText(QString::fromUtf8(judgement.verdict.data(), qsizetype(judgement.verdict.size())));
+      verdict->setText(app_shell::QtText(judgement.verdict));
       Announce(*verdict, verdict->text());
       if (judgement.endMessage) Message(window, QString::fromStdString(*judgement.endMessage));
       quantities->setCurrentRow(-1);

@@ -5,14 +5,13 @@
 
 #include <array>
 
+#include "app_shell/text/qt_text.h"
 #include "logic_quiz/form1.h"
 #include "tests/random_events/random_run.h"
 
 namespace random_events {
 
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 class QuizRun : public FormRun<logic_quiz::TForm1> {
  public:
@@ -31,9 +30,9 @@ class QuizRun : public FormRun<logic_quiz::TForm1> {
     const bool answer5Changed = form->RadioGroup5->ItemIndex() != answer5_;
     answer5_ = form->RadioGroup5->ItemIndex();
     if (answer5Changed) {
-      if (panel != Text(*logic_quiz::GradeFor(static_cast<std::uint8_t>(keyed))))
+      if (panel != app_shell::QtText(*logic_quiz::GradeFor(static_cast<std::uint8_t>(keyed))))
         return QStringLiteral("answer 5 changed, the panel reads \"%1\"").arg(panel);
-      if (boxes.size() != 1 || boxes[0].text != Text(logic_quiz::kEndMessage))
+      if (boxes.size() != 1 || boxes[0].text != app_shell::QtText(logic_quiz::kEndMessage))
         return QStringLiteral("answer 5 changed and %1 boxes opened").arg(boxes.size());
     } else {
       if (panel != panel_)

@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "reference_window.h"
+#include "bench/references/reference_window.h"
 #include "shape_painter/shape_geometry.h"
 #include "shape_painter/shape_words.h"
 

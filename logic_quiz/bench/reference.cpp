@@ -2,12 +2,11 @@
 // scored by the program's own rule; the fifth writes the grade on the panel, announces it and shows the end
 // message.
 
+#include "app_shell/text/qt_text.h"
+#include "bench/references/reference_window.h"
 #include "logic_quiz/quiz_scoring.h"
-#include "reference_window.h"
 
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 void Answer(logic_quiz::QuizScoring& quiz, int question, int item, QWidget& window, QLabel& panel) {
   switch (question) {
@@ -26,10 +25,10 @@ void Answer(logic_quiz::QuizScoring& quiz, int question, int item, QWidget& wind
   }
   const logic_quiz::Grading grading = quiz.RadioGroup5Click(item);
   if (grading.grade) {
-    panel.setText(Text(*grading.grade));
+    panel.setText(app_shell::QtText(*grading.grade));
     reference::Announce(panel, panel.text());
   }
-  reference::Message(window, Text(grading.message));
+  reference::Message(window, app_shell::QtText(grading.message));
 }
 
 }  // namespace

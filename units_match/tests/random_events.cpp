@@ -2,6 +2,7 @@
 // logic's verdict; each answer counts once, up to four; the logic's end message comes with the fourth answer,
 // once, with the score of the right answers; "Label3" never changes.
 
+#include "app_shell/text/qt_text.h"
 #include "tests/random_events/random_run.h"
 #include "units_match/form1.h"
 
@@ -9,10 +10,8 @@ namespace random_events {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-const QString kRight = Text(units_match::kRightVerdict);
-const QString kWrong = Text(units_match::kWrongVerdict);
+const QString kRight = app_shell::QtText(units_match::kRightVerdict);
+const QString kWrong = app_shell::QtText(units_match::kWrongVerdict);
 
 class MatchingRun : public FormRun<units_match::TForm1> {
  public:

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app_shell/text/qt_text.h"
 #include "season_pictures/form1.h"
 #include "season_pictures/season_table.h"
 #include "tests/random_events/random_run.h"
@@ -26,7 +27,7 @@ QImage Painting(QSize size, QRgb sky, QRgb ground) {
 
 QString PicturePath(int season) {
   const std::string_view path = season_pictures::kPicturePaths[static_cast<std::size_t>(season)];
-  return QString::fromUtf8(path.data(), qsizetype(path.size()));
+  return app_shell::QtText(path);
 }
 
 class SeasonRun : public FormRun<season_pictures::TForm1> {
