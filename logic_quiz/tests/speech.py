@@ -25,6 +25,8 @@ PROGRAM = Program(
         Step(["Return"], ["Конъюнкция"], ONCE_IN_A_GROUP),
         Step(["Right"], ["Отлично", "Конец Теста"], {**NOT_IN_A_GROUP, "Конец Теста": 1}, any_order=True),
         Step(["Return"], ["Form1, Тест по алгебре логики"]),
+        # Orca's title command (Orca+KP_Enter).
+        Step(["Insert+KP_Enter"], ["Form1, Тест по алгебре логики"], {"Тест по алгебре логики": 1}),
     ],
     # Orca 48 also says a radio item's group ("… Ответы 2.") with every item it comes to: Qt tells it no
     # member-of relation by which it would know the item of the group before.

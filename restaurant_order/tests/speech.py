@@ -8,4 +8,6 @@ PROGRAM = Program(
         Step(["Down"], ["Гороховый суп", "2 из 3"]),
         Step(["Tab", "Tab", "Tab", "Tab"], ["Расчет"]),
         Step(["Return"], ["Вы заказали на 3,25 руб."]),
+        # Orca's title command (Orca+KP_Enter).
+        Step(["Insert+KP_Enter"], ["Ресторан"], {"Ресторан": 1}),
     ])

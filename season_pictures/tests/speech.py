@@ -8,4 +8,6 @@ PROGRAM = Program(
         Step(["Down"], ["Лето", "Новая картинка: Лето, файл ris/Лето.bmp"]),
         Step(["Down"], ["Картинка не сменилась: Лето, файл ris/Лето.bmp", "Осень.bmp"], any_order=True),
         Step(["Return"], ["Картинки, Времена года", "Осень"]),
+        # Orca's title command (Orca+KP_Enter).
+        Step(["Insert+KP_Enter"], ["Картинки, Времена года"], {"Времена года": 1}),
     ], pictures=["зима.bmp", "Весна.bmp", "Лето.bmp"])

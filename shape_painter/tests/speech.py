@@ -8,4 +8,6 @@ PROGRAM = Program(
         Step(["Tab", "space"], ["Рамка", "Рамка: контур красный, ширина 139, высота 216"]),
         # The ellipse takes the pen the frame left.
         Step(["Tab", "Return"], ["Элипс", "Эллипс: цвет жёлтый, контур красный, ширина 456, высота 456"]),
+        # Orca's title command (Orca+KP_Enter).
+        Step(["Insert+KP_Enter"], ["Form1, Рисование фигур"], {"Рисование фигур": 1}),
     ])

@@ -9,4 +9,6 @@ PROGRAM = Program(
         Step(["Return"], ["Ватт", "Верно!"]),  # the unit list speaks its selection, then the verdict
         Step(["Down", "Return"], ["Название величины", "Единица: Ом"]),
         Step(["Home", "Return"], ["Ом", "Ошибка!"]),
+        # Orca's title command (Orca+KP_Enter).
+        Step(["Insert+KP_Enter"], ["Form1, Единицы измерения"], {"Единицы измерения": 1}),
     ])
