@@ -21,10 +21,12 @@ PROGRAM = Program(
         Step(["Tab"], ["Операция логического сложения", "Ответы 5", "Инверсия", "1 из 4"], ONCE_IN_A_GROUP),
         # The grade as a notification and the end message, its text once.
         Step(["Right"], ["Хорошо", "Конец Теста"], {**NOT_IN_A_GROUP, "Конец Теста": 1}, any_order=True),
-        # The window back from the end message enters its group again.
-        Step(["Return"], ["Конъюнкция"], ONCE_IN_A_GROUP),
+        # The window back from the end message, named once as the box had the focus before, enters its group
+        # again.
+        Step(["Return"], ["Form1, Тест по алгебре логики", "Конъюнкция"],
+             {**ONCE_IN_A_GROUP, "Тест по алгебре логики": 1}),
         Step(["Right"], ["Отлично", "Конец Теста"], {**NOT_IN_A_GROUP, "Конец Теста": 1}, any_order=True),
-        Step(["Return"], ["Form1, Тест по алгебре логики"]),
+        Step(["Return"], ["Form1, Тест по алгебре логики"], {"Тест по алгебре логики": 1}),
         # Orca's title command (Orca+KP_Enter).
         Step(["Insert+KP_Enter"], ["Form1, Тест по алгебре логики"], {"Тест по алгебре логики": 1}),
     ],
