@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 #include <optional>
 
@@ -96,14 +97,15 @@ class BoxTextAccessible : public QAccessibleWidget {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto related = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Labelled) && !Label()->text().isEmpty() && Label()->text() == box_->text())
+    if ((match & QAccessible::Labelled) && box_ && !Label()->text().isEmpty() &&
+        Label()->text() == box_->text())
       related.append({QAccessible::queryAccessibleInterface(box_), QAccessible::Labelled});
     return related;
   }
 
  private:
   QLabel* Label() const { return static_cast<QLabel*>(widget()); }
-  QMessageBox* box_;
+  QPointer<QMessageBox> box_;
 };
 
 // Qt asks with each class name of the object in turn, the most derived first, and asks of every widget
