@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWindow>
 #include <optional>
 
@@ -43,15 +46,18 @@ class FormAccessible : public QAccessibleWidget {
     return QAccessibleWidget::indexOfChild(child);
   }
 
-  // Named by its caption; its program's name is its description, since several windows share a caption.
-  // Read from the menu entry when first asked: Qt makes this interface for every window at its start, with
-  // or without a screen reader.
+  // Named by its caption and its program's name, since several windows share a caption and nothing on the
+  // screen names the program. A description would not do: Orca 48 drops a window's description when no other
+  // window had the focus before, as when a program is started from the menu, and a labelled-by relation
+  // takes the caption's place on Orca 43. A name is spoken on opening and by the title command of every
+  // version. The program's name is read from the menu entry when first asked: Qt makes this interface for
+  // every window at its start, with or without a screen reader.
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
-      if (!programName_) programName_ = Form()->ProgramName();
-      return *programName_;
-    }
-    return QAccessibleWidget::text(kind);
+    const QString text = QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name || !widget()->accessibleName().isEmpty()) return text;
+    if (!programName_) programName_ = Form()->ProgramName();
+    if (programName_->isEmpty() || text.contains(*programName_)) return text;
+    return text + QStringLiteral(", ") + *programName_;
   }
 
   QAccessible::State state() const override {
@@ -73,9 +79,43 @@ class FormAccessible : public QAccessibleWidget {
   mutable QAccessible::Id surface_ = 0;
 };
 
+// A message box's text, which the box's description already holds: Orca 48 reads a box's text from its
+// description only, passing over a loose label of fewer than three words ("Конец Теста"), while Orca 43 reads
+// every loose label of an alert and then its description as well. Told as the label for its box, the text is
+// no loose label, and each speaks it once, from the description. (Described-by would fit better, but Qt 6.4's
+// bridge has no such relation.)
+class BoxTextAccessible : public QAccessibleWidget {
+ public:
+  BoxTextAccessible(QLabel* label, QMessageBox* box)
+      : QAccessibleWidget(label, QAccessible::StaticText), box_(box) {}
+
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) return Label()->text();
+    return QAccessibleWidget::text(kind);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Labelled) && box_ && !Label()->text().isEmpty() &&
+        Label()->text() == box_->text())
+      related.append({QAccessible::queryAccessibleInterface(box_), QAccessible::Labelled});
+    return related;
+  }
+
+ private:
+  QLabel* Label() const { return static_cast<QLabel*>(widget()); }
+  QPointer<QMessageBox> box_;
+};
+
 // Qt asks with each class name of the object in turn, the most derived first, and asks of every widget
-// shown, with or without a screen reader; Qt's own classes are passed over at the first comparison.
+// shown, with or without a screen reader; Qt's own classes but a label are passed over at the first
+// comparisons.
 QAccessibleInterface* ShellInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("QLabel")) {
+    auto* box = qobject_cast<QMessageBox*>(object->parent());
+    return box ? new BoxTextAccessible(static_cast<QLabel*>(object), box) : nullptr;
+  }
   if (!className.startsWith(QLatin1String("app_shell::"))) return nullptr;
   if (className == QLatin1String(TForm::staticMetaObject.className()))
     return new FormAccessible(static_cast<TForm*>(object));

@@ -18,8 +18,6 @@ class TListBox : public QListWidget, public TControl {
   explicit TListBox(QWidget* parent);
 
   QWidget* Widget() override { return this; }
-  // Without a caption, a screen reader knows the control by its name.
-  void Loaded() override { setAccessibleName(objectName()); }
   std::vector<EventProperty> Events() override { return {{"OnKeyPress", &OnKeyPress}}; }
   // An index into the items.
   QStringList PropertiesAppliedLast() const override { return {QStringLiteral("ItemIndex")}; }

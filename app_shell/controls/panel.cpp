@@ -51,9 +51,8 @@ void TPanel::changeEvent(QEvent* event) {
 }
 
 void TPanel::UpdateAccessibleText() {
-  const QString name = !accessibleName_.isEmpty() ? accessibleName_
-                       : text().isEmpty()         ? objectName()
-                                                  : text();
+  // Never its inner name, which the window does not show.
+  const QString name = accessibleName_.isEmpty() ? text() : accessibleName_;
   SetAccessibleNameIfChanged(*this, name);
   // Its colour is its value, as it shows now.
   const QColor shown = ToQColor(color_, palette());

@@ -11,10 +11,6 @@ TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
   connect(this, &QScrollBar::valueChanged, this, [this] { Fire(OnChange, this); });
 }
 
-void TScrollBar::Loaded() {
-  if (accessibleName_.isEmpty()) setAccessibleName(objectName());
-}
-
 void TScrollBar::SetAccessibleName(const QString& name) {
   accessibleName_ = name;
   if (!name.isEmpty()) setAccessibleName(name);

@@ -25,7 +25,6 @@ class TScrollBar : public QScrollBar, public TControl {
   explicit TScrollBar(QWidget* parent);
 
   QWidget* Widget() override { return this; }
-  void Loaded() override;
   std::vector<EventProperty> Events() override { return {{"OnChange", &OnChange}}; }
   // Within the range, whatever order Min and Max come in.
   QStringList PropertiesAppliedLast() const override { return {QStringLiteral("Position")}; }
@@ -44,7 +43,8 @@ class TScrollBar : public QScrollBar, public TControl {
   void SetSmallChange(int step) { setSingleStep(step); }
   int LargeChange() const { return pageStep(); }
   void SetLargeChange(int step) { setPageStep(step); }
-  // What a screen reader calls the bar; its inner name when none is given. Its position is its value.
+  // What a screen reader calls the bar, nothing when none is given: its inner name is no text a pupil
+  // sees. Its position is its value.
   QString AccessibleName() const { return accessibleName_; }
   void SetAccessibleName(const QString& name);
 

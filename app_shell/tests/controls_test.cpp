@@ -361,6 +361,17 @@ class ControlsTest : public QObject {
     QAccessibleInterface* close = QAccessible::queryAccessibleInterface(Find<TBitBtn>("BitBtn1"));
     QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
   }
+
+  // A control that shows no text of its own is not named by its inner name, which nothing on the screen
+  // shows either.
+  void aControlWithoutTextIsNotNamedByItsInnerName() {
+    for (const char* name : {"ListBox1", "ScrollBar1"})
+      QCOMPARE(QAccessible::queryAccessibleInterface(Find<QWidget>(name))->text(QAccessible::Name),
+               QString());
+    auto* panel = Find<TPanel>("Panel1");
+    panel->SetCaption(QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), QString());
+  }
 };
 
 QTEST_MAIN(ControlsTest)

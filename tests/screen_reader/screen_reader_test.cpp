@@ -2,6 +2,7 @@
 // list headings as the labels of their controls, and the results that handlers write, announced.
 
 #include <QAccessible>
+#include <QLabel>
 #include <QTest>
 
 #include "app_shell/controls/radio_group.h"
@@ -39,39 +40,40 @@ class ScreenReaderTest : public QObject {
  private slots:
   void initTestCase() { app_shell::testing::PrepareDesktop(); }
 
-  void everyWindowIsAWindowNamedByItsCaption_data() { program_forms::AddProgramRows(); }
-  void everyWindowIsAWindowNamedByItsCaption() {
+  void everyWindowIsAWindow_data() { program_forms::AddProgramRows(); }
+  void everyWindowIsAWindow() {
     QFETCH(QString, program);
     AccessibleEvents events;
     auto form = Open(program);
     QCOMPARE(Accessible(form.get())->role(), QAccessible::Window);
-    QCOMPARE(Accessible(form.get())->text(QAccessible::Name), form->Caption());
     QTest::qWait(20);
     QVERIFY(events.Announcements().empty());  // only a result that a handler writes is announced
   }
 
-  // Its name as its menu entry gives it, since three windows are captioned "Form1".
-  void everyWindowTellsWhichProgramItIs_data() {
+  // Named by its caption and its program's name as its menu entry gives it, since three windows are
+  // captioned "Form1"; the caption itself stays.
+  void everyWindowIsNamedByItsCaptionAndItsProgram_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("name");
     QTest::newRow("logic_quiz") << "logic_quiz"
-                                << "Тест по алгебре логики";
+                                << "Form1, Тест по алгебре логики";
     QTest::newRow("units_match") << "units_match"
-                                 << "Единицы измерения";
+                                 << "Form1, Единицы измерения";
     QTest::newRow("color_mixer") << "color_mixer"
-                                 << "Смешивание цветов";
+                                 << "Form1, Смешивание цветов";
     QTest::newRow("season_pictures") << "season_pictures"
-                                     << "Времена года";
+                                     << "Картинки, Времена года";
     QTest::newRow("restaurant_order") << "restaurant_order"
-                                      << "Ресторан";
+                                      << "Ресторан";  // the caption is the program's name
     QTest::newRow("shape_painter") << "shape_painter"
-                                   << "Рисование фигур";
+                                   << "Form1, Рисование фигур";
   }
-  void everyWindowTellsWhichProgramItIs() {
+  void everyWindowIsNamedByItsCaptionAndItsProgram() {
     QFETCH(QString, program);
     QFETCH(QString, name);
     auto form = Open(program);
-    QCOMPARE(Accessible(form.get())->text(QAccessible::Description), name);
+    QCOMPARE(Accessible(form.get())->text(QAccessible::Name), name);
+    QCOMPARE(Accessible(form.get())->text(QAccessible::Description), QString());  // no second time
     QCOMPARE(form->windowTitle(), form->Caption());
   }
 
@@ -89,20 +91,28 @@ class ScreenReaderTest : public QObject {
     QVERIFY(told);
   }
 
-  // As a box opens, its text is named once.
-  void aMessageBoxTextIsNamedOnce() {
+  // As a box opens, its text is named once; it is the label for its box, so that no screen reader takes it
+  // for a loose text besides the box's description.
+  void aMessageBoxTextIsNamedOnceAndLabelsItsBox() {
     auto form = Open(QStringLiteral("logic_quiz"));
     AccessibleEvents events;
     app_shell::testing::ModalBoxes boxes;
     int textNamed = 0;
+    bool labelsItsBox = false;
     boxes.whileOpen = [&] {
       for (const auto& seen : events.Seen(QAccessible::NameChanged))
         textNamed += seen.role == QAccessible::StaticText && seen.name == QStringLiteral("Конец Теста");
+      auto* box = QApplication::activeModalWidget();
+      for (auto* label : box->findChildren<QLabel*>())
+        if (Accessible(label)->text(QAccessible::Name) == QStringLiteral("Конец Теста"))
+          labelsItsBox = Related(label, QAccessible::Labelled, box);
+      QCOMPARE(Accessible(box)->text(QAccessible::Description), QStringLiteral("Конец Теста"));
     };
     app_shell::testing::Click(
         form->findChild<app_shell::TRadioGroup*>(QStringLiteral("RadioGroup5"))->Item(3));
     QCOMPARE(boxes.Seen().size(), size_t(1));
     QCOMPARE(textNamed, 1);
+    QVERIFY(labelsItsBox);
   }
 
   void labelsDescribeTheirControls_data() {
