@@ -294,6 +294,12 @@ class ControlsTest : public QObject {
     QCOMPARE(bar->Position(), 0);
     QTest::keyClick(bar, Qt::Key_Up);
     QCOMPARE(form->calls, QStringList({"Clicked(ScrollBar1)", "Clicked(ScrollBar1)"}));
+    // The end is where the last page begins.
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->Position(), 255);  // PageSize 0: Max itself
+    bar->SetPageSize(16);
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->Position(), 240);  // a page of 16 ends at Max
   }
 
   void scrollBarThumbIsSquareAtLeast() {
