@@ -1,6 +1,7 @@
 // The controls on the offscreen platform, driven by real mouse and key events.
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -163,6 +164,10 @@ class ControlsTest : public QObject {
   void enterPressesOnlyTheFocusedButton() {
     auto* button = Find<TButton>("Button1");
     QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(form->calls, QStringList{"Clicked(Button1)"});
+    // Enter held down repeats its press: the button is not pressed again.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(button, &repeated);
     QCOMPARE(form->calls, QStringList{"Clicked(Button1)"});
     Find<TCheckBox>("CheckBox1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
