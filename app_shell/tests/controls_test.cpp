@@ -256,6 +256,8 @@ class ControlsTest : public QObject {
                                        QStringLiteral("KeyPressed(ListBox1, %1)").arg(int(u'О'))}));
     QCOMPARE(list->ItemIndex(), 1);  // the list's own keyboard search went on: "Ом"
     form->consumeKeys = true;
+    // After a pause the list would search "В" afresh and go to "Вольт"; the handler takes the key first.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
     app_shell::testing::TypeCharacter(list, QChar(u'В'));
     QCOMPARE(list->ItemIndex(), 1);
   }
