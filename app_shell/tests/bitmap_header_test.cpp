@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app_shell/core/bitmap_header.h"
 #include "app_shell/graphics/bitmap_decoder.h"
@@ -136,9 +137,11 @@ class BitmapHeaderTest : public QObject {
     for (std::uint32_t compression : {4u, 5u, 6u, 11u, 0xFFFFFFFFu})
       row(qPrintable(QStringLiteral("compression %1").arg(compression)),
           CompleteBitmap({.bitCount = 8, .compression = compression}), Compression);
-    row("run-length coded, top-down",
-        BitmapFile({.width = 10, .height = -1, .bitCount = 8, .compression = 1}, kRunLengthRows),
-        Compression);
+    for (auto [bitCount, compression] : {std::pair{8, 1u}, std::pair{4, 2u}})
+      row(qPrintable(QStringLiteral("run-length coded %1 bits, top-down").arg(bitCount)),
+          BitmapFile({.width = 10, .height = -1, .bitCount = bitCount, .compression = compression},
+                     kRunLengthRows),
+          Compression);
     row("8 bits, 257 colours", CompleteBitmap({.bitCount = 8, .colorsUsed = 257}), Colors);
     row("1 bit, 3 colours", CompleteBitmap({.bitCount = 1, .colorsUsed = 3}), Colors);
     row("1 bit, 4294967295 colours", CompleteBitmap({.bitCount = 1, .colorsUsed = 0xFFFFFFFF}), Colors);

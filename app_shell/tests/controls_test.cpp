@@ -1,6 +1,7 @@
 // The controls on the offscreen platform, driven by real mouse and key events.
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -164,6 +165,10 @@ class ControlsTest : public QObject {
     auto* button = Find<TButton>("Button1");
     QTest::keyClick(button, Qt::Key_Return);
     QCOMPARE(form->calls, QStringList{"Clicked(Button1)"});
+    // Enter held down repeats its press: the button is not pressed again.
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(button, &repeated);
+    QCOMPARE(form->calls, QStringList{"Clicked(Button1)"});
     Find<TCheckBox>("CheckBox1")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -251,6 +256,8 @@ class ControlsTest : public QObject {
                                        QStringLiteral("KeyPressed(ListBox1, %1)").arg(int(u'О'))}));
     QCOMPARE(list->ItemIndex(), 1);  // the list's own keyboard search went on: "Ом"
     form->consumeKeys = true;
+    // After a pause the list would search "В" afresh and go to "Вольт"; the handler takes the key first.
+    QTest::qWait(QApplication::keyboardInputInterval() + 100);
     app_shell::testing::TypeCharacter(list, QChar(u'В'));
     QCOMPARE(list->ItemIndex(), 1);
   }
@@ -294,6 +301,12 @@ class ControlsTest : public QObject {
     QCOMPARE(bar->Position(), 0);
     QTest::keyClick(bar, Qt::Key_Up);
     QCOMPARE(form->calls, QStringList({"Clicked(ScrollBar1)", "Clicked(ScrollBar1)"}));
+    // The end is where the last page begins.
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->Position(), 255);  // PageSize 0: Max itself
+    bar->SetPageSize(16);
+    QTest::keyClick(bar, Qt::Key_End);
+    QCOMPARE(bar->Position(), 240);  // a page of 16 ends at Max
   }
 
   void scrollBarThumbIsSquareAtLeast() {

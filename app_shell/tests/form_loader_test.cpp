@@ -74,6 +74,9 @@ class FormLoaderTest : public QObject {
     QCOMPARE(form->findChild<TBitBtn*>(QStringLiteral("BitBtn2"))->Caption(), QStringLiteral("Выход"));
     QCOMPARE(form->findChild<TListBox*>(QStringLiteral("ListBox1"))->ItemIndex(), -1);
     QCOMPARE(form->font().pixelSize(), 11);
+    // A hint shows unless ShowHint is false.
+    QCOMPARE(form->findChild<QWidget*>(QStringLiteral("Panel1"))->toolTip(), QStringLiteral("Подсказка"));
+    QCOMPARE(form->findChild<QWidget*>(QStringLiteral("AutoLabel"))->toolTip(), QString());
   }
 
   void brokenDescriptions_data() {
@@ -101,6 +104,8 @@ class FormLoaderTest : public QObject {
         << QStringList{"property \"Alignment\"", "unknown value \"taMiddle\""};
     QTest::newRow("unknown colour") << OneControl("TPanel", R"("Color": "clPurple")")
                                     << QStringList{"unknown colour \"clPurple\""};
+    QTest::newRow("colour past white") << OneControl("TPanel", R"("Color": 16777216)")
+                                       << QStringList{"property \"Color\"", "a value 0..0xFFFFFF"};
     QTest::newRow("items not strings") << OneControl("TListBox", R"("Items": ["a", 2])")
                                        << QStringList{"property \"Items\"", "expected a string"};
     QTest::newRow("FocusControl naming no control")
@@ -130,6 +135,10 @@ class FormLoaderTest : public QObject {
     QTest::newRow("duplicate name") << QByteArray(R"({"class": "TestForm", "name": "Form1", "controls": [
              {"kind": "TLabel", "name": "A"}, {"kind": "TButton", "name": "A"}]})")
                                     << QStringList{"controls[1] \"A\"", "second control of this name"};
+    QTest::newRow("unknown control key")
+        << QByteArray(
+               R"({"class": "TestForm", "name": "Form1", "controls": [{"kind": "TLabel", "name": "A", "caption": "x"}]})")
+        << QStringList{"controls[0]", "unknown key \"caption\""};
     QTest::newRow("name starting with a digit")
         << QByteArray(
                R"({"class": "TestForm", "name": "Form1", "controls": [{"kind": "TLabel", "name": "1A"}]})")

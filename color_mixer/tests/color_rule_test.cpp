@@ -54,6 +54,10 @@ class ColorRuleTest : public QObject {
     // Whichever bar moved, the mix has the one name.
     for (const PartChange& change : {red, green, blue})
       QCOMPARE(change.mixedColorName, std::string("фиолетовый"));
+    // Green alone: its panel shows green, not the part of another bar.
+    const PartChange greenAlone = GreenBarChange({0, 200, 0});
+    QCOMPARE(static_cast<uint>(greenAlone.partColor), 51200u);
+    QCOMPARE(greenAlone.caption, std::string("200"));
   }
 };
 

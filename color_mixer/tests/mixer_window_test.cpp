@@ -51,6 +51,8 @@ QString Announced(const AccessibleEvents& events) {
 
 // Longer than the pause after which the mixed colour is told.
 constexpr int kSettledMs = 800;
+// Well within that pause (half a second), longer than any pause a key's repeat makes.
+constexpr int kShortPauseMs = 200;
 
 }  // namespace
 
@@ -426,6 +428,9 @@ class MixerWindowTest : public QObject {
   void theMixedColourIsToldOnceTheKeysPause() {
     AccessibleEvents events;
     for (int step = 0; step < 3; ++step) QTest::keyClick(form->RedBar, Qt::Key_Down);
+    // A short pause between two presses that belong together: the mix is not told in it.
+    QTest::qWait(kShortPauseMs);
+    QCOMPARE(Announced(events), QString());
     QTest::keyClick(form->RedBar, Qt::Key_Tab);
     QTest::keyClick(form->GreenBar, Qt::Key_Up);
     QTRY_COMPARE(Announced(events),

@@ -1,4 +1,4 @@
-// The season table: the picture file of each item index, exactly as named.
+// The season table: the picture file and the season's name of each item index, exactly as named.
 
 #include <QTest>
 
@@ -6,26 +6,32 @@
 #include "season_pictures/season_table.h"
 
 using season_pictures::PicturePathFor;
+using season_pictures::SeasonNameFor;
 
 class SeasonTableTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void pathOfEachIndex_data() {
+  void pathAndNameOfEachIndex_data() {
     QTest::addColumn<int>("itemIndex");
-    QTest::addColumn<QString>("path");  // "" for none
-    QTest::newRow("nothing selected") << -1 << "";
-    QTest::newRow("winter, all lower case") << 0 << "ris/зима.bmp";
-    QTest::newRow("spring, no space") << 1 << "ris/Весна.bmp";
-    QTest::newRow("summer") << 2 << "ris/Лето.bmp";
-    QTest::newRow("autumn") << 3 << "ris/Осень.bmp";
-    QTest::newRow("past the last season") << 4 << "";
+    QTest::addColumn<QStringList>("pathAndName");  // none for no season
+    QTest::newRow("nothing selected") << -1 << QStringList{};
+    QTest::newRow("winter, all lower case") << 0 << QStringList{"ris/зима.bmp", "Зима"};
+    QTest::newRow("spring, no space") << 1 << QStringList{"ris/Весна.bmp", "Весна"};
+    QTest::newRow("summer") << 2 << QStringList{"ris/Лето.bmp", "Лето"};
+    QTest::newRow("autumn") << 3 << QStringList{"ris/Осень.bmp", "Осень"};
+    QTest::newRow("past the last season") << 4 << QStringList{};
   }
-  void pathOfEachIndex() {
+  void pathAndNameOfEachIndex() {
     QFETCH(int, itemIndex);
-    QFETCH(QString, path);
-    const auto given = PicturePathFor(itemIndex);
-    QCOMPARE(given ? app_shell::QtText(*given) : QString(), path);
+    QFETCH(QStringList, pathAndName);
+    // None is no value at all, not an empty text read from past the table's end.
+    const auto path = PicturePathFor(itemIndex);
+    const auto name = SeasonNameFor(itemIndex);
+    QStringList given;
+    if (path) given.append(app_shell::QtText(*path));
+    if (name) given.append(app_shell::QtText(*name));
+    QCOMPARE(given, pathAndName);
   }
 };
 

@@ -63,7 +63,9 @@ class WaylandWindowTest : public QObject {
     QVERIFY(app_shell::OnWayland() && !app_shell::OnX11());
     QVERIFY(app_shell::QtDrawsTitleBars());
     app_shell::testing::PrepareDesktop();
-    qInfo("device pixels per window pixel: %g", qApp->devicePixelRatio());
+    // Device pixels per window pixel: the scale the desktop was started at (see CMakeLists.txt).
+    QCOMPARE(qApp->devicePixelRatio(),
+             qEnvironmentVariable("EXPECTED_DEVICE_PIXEL_RATIO", QStringLiteral("1")).toDouble());
   }
 
   // Nothing that the platform cannot do, X11's above all, is asked of it.
