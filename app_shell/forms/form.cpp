@@ -67,9 +67,15 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 
 void TForm::SetActiveControl(TControl* control) { control->FocusWidget()->setFocus(Qt::OtherFocusReason); }
 
-void TForm::SetTabChain(QList<QWidget*> chain) {
-  tabChain_ = std::move(chain);
-  for (int i = 1; i < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+void TForm::SetTabOrder(const std::vector<TControl*>& controls) {
+  tabOrder_.SetControls(controls);
+  tabOrder_.Link();
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+  // A control may have replaced its widgets since the last press: Qt's chain is linked anew first.
+  tabOrder_.Link();
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool TForm::event(QEvent* event) {
@@ -96,12 +102,7 @@ void TForm::paintEvent(QPaintEvent*) {
 
 void TForm::FocusFirstTabStop() {
   if (focusWidget() && focusWidget() != this) return;
-  for (QWidget* widget : tabChain_) {
-    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this)) {
-      widget->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  if (QWidget* first = tabOrder_.FirstTabStop(*this)) first->setFocus(Qt::TabFocusReason);
 }
 
 void TForm::CanvasDescribed() {

@@ -10,6 +10,7 @@
 #include "app_shell/core/colors.h"
 #include "app_shell/desktop/qt_colors.h"
 #include "app_shell/forms/form_description_error.h"
+#include "app_shell/forms/tab_order.h"
 #include "app_shell/graphics/canvas.h"
 
 namespace app_shell {
@@ -75,8 +76,9 @@ class TForm : public QWidget {
   // The events a description can bind on the window.
   std::vector<EventProperty> Events() { return {{"OnCreate", &OnCreate}}; }
 
-  // The controls' widgets in tab order; set by the form loader.
-  void SetTabChain(QList<QWidget*> chain);
+  // The controls in tab order; set by the form loader. Tab, Shift+Tab and the first activation go
+  // through the widgets each control offers at that moment (tab_order.h).
+  void SetTabOrder(const std::vector<TControl*>& controls);
 
   // Looks the form's named controls up into its typed members; called by the loader once every control
   // of the description exists. Throws FormDescriptionError for a missing control or one of another kind.
@@ -102,6 +104,7 @@ class TForm : public QWidget {
   }
 
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -115,7 +118,7 @@ class TForm : public QWidget {
   TColor color_ = clBtnFace;
   bool activatedOnce_ = false;
   bool painted_ = false;
-  QList<QWidget*> tabChain_;
+  TabOrder tabOrder_;
   TCanvas canvas_{*this};
   QString canvasName_;
   TAnnouncer announcer_{*this};
