@@ -9,6 +9,8 @@
 
 #include "app_shell/controls/control.h"
 #include "app_shell/desktop/classic_frame.h"
+#include "app_shell/desktop/desktop_kind.h"
+#include "app_shell/desktop/screen_place.h"
 #include "app_shell/desktop/title_bar_palette.h"
 #include "app_shell/desktop/window_frame.h"
 
@@ -51,16 +53,18 @@ QString TForm::ProgramName() const {
   return {};
 }
 
-int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
+int TForm::Left() const { return FramePlace(*this).x(); }
 
-int TForm::Top() const { return geometry().y() - FrameMargins(*this).top(); }
+int TForm::Top() const { return FramePlace(*this).y(); }
 
 int TForm::Width() const { return OuterSizeFor(size()).width(); }
 
 int TForm::Height() const { return OuterSizeFor(size()).height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-  // Before the window exists, move() places its frame, not its client area.
+  // Before the window exists, move() places its frame, not its client area; in screen pixels only at the
+  // density of 96 dpi: the native window is placed when it is first shown.
+  place_ = QPoint(left, top);
   move(left, top);
   resize(ClientSizeFor(QSize(width, height)));
 }
@@ -87,6 +91,12 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::setVisible(bool visible) {
+  // A Wayland compositor places the windows itself.
+  if (visible && !shownOnce_ && !OnWayland()) {
+    create();
+    PlaceFrame(*this, place_);
+  }
+  shownOnce_ = shownOnce_ || visible;
   ShowUnderTitleBarPalette(*this, visible, [this, visible] { QWidget::setVisible(visible); });
 }
 

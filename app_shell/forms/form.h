@@ -48,15 +48,17 @@ class TForm : public QWidget {
   // The error of the last property value refused, cleared by reading it; empty when none was refused.
   QString TakePropertyError();
 
-  // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
-  // Height are the client size plus the classic frame, so that they read the same under every window manager
-  // and follow the client size when the user resizes the window.
+  // The outer geometry of the window. Left and Top are where the real frame stands on the screen, in the
+  // screen's pixels at every density; Width and Height are the client size plus the classic frame, so that
+  // they read the same under every window manager and follow the client size when the user resizes the
+  // window.
   int Left() const;
   int Top() const;
   int Width() const;
   int Height() const;
-  // Places the window's frame at left, top (where the window manager honours a position) and gives it the
-  // client area of an outer size width x height; the window is shown at that size from its first frame.
+  // Places the window's frame at left, top in screen pixels (where the window manager honours a position)
+  // and gives it the client area of an outer size width x height; the window is shown at that size from its
+  // first frame.
   void SetBounds(int left, int top, int width, int height);
 
   // Shown, where Qt draws the title bar, with the colours of title_bar_palette.h.
@@ -116,6 +118,8 @@ class TForm : public QWidget {
   QString descriptionPath_;
   QString propertyError_;
   TColor color_ = clBtnFace;
+  QPoint place_{192, 107};  // described, in screen pixels
+  bool shownOnce_ = false;
   bool activatedOnce_ = false;
   bool painted_ = false;
   TabOrder tabOrder_;
