@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app_shell/controls/control.h"
+#include "app_shell/core/screen_fit.h"
 #include "app_shell/desktop/classic_frame.h"
 #include "app_shell/desktop/desktop_kind.h"
 #include "app_shell/desktop/screen_place.h"
@@ -92,12 +93,32 @@ bool TForm::event(QEvent* event) {
 
 void TForm::setVisible(bool visible) {
   // A Wayland compositor places the windows itself.
-  if (visible && !shownOnce_ && !OnWayland()) {
+  const bool placed = visible && !shownOnce_ && !OnWayland();
+  if (placed) {
     create();
-    PlaceFrame(*this, place_);
+    // Until the window manager frames the window, by the frame the description was laid out for.
+    asked_ = PlaceOnScreen(ClientSizeInScreenPixels(*this) + kClassicFrame);
+    PlaceFrame(*this, asked_);
   }
   shownOnce_ = shownOnce_ || visible;
   ShowUnderTitleBarPalette(*this, visible, [this, visible] { QWidget::setVisible(visible); });
+  if (placed) WhenFramed(*this, [this] { KeepOnScreen(); });
+}
+
+QPoint TForm::PlaceOnScreen(QSize outer) const {
+  const QRect area = AvailableArea(*this);
+  if (area.isEmpty()) return place_;
+  const TRect fitted =
+      FitInArea({place_.x(), place_.y(), place_.x() + outer.width(), place_.y() + outer.height()},
+                {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  return QPoint(fitted.Left, fitted.Top);
+}
+
+void TForm::KeepOnScreen() {
+  // The frame the manager draws is now known: the window moves only where it gives another place than the
+  // frame the description was laid out for, on a screen too small for the window at its described place.
+  const QPoint fitted = PlaceOnScreen(ClientSizeInScreenPixels(*this).grownBy(FrameInScreenPixels(*this)));
+  if (fitted != asked_) PlaceFrame(*this, fitted);
 }
 
 void TForm::paintEvent(QPaintEvent*) {

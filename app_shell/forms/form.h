@@ -58,7 +58,8 @@ class TForm : public QWidget {
   int Height() const;
   // Places the window's frame at left, top in screen pixels (where the window manager honours a position)
   // and gives it the client area of an outer size width x height; the window is shown at that size from its
-  // first frame.
+  // first frame. Where the frame would run past the screen's area for windows, the window is shown moved as
+  // little as it takes to lie inside it; its size stays.
   void SetBounds(int left, int top, int width, int height);
 
   // Shown, where Qt draws the title bar, with the colours of title_bar_palette.h.
@@ -114,11 +115,15 @@ class TForm : public QWidget {
   QString ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const;
   void FocusFirstTabStop();
   void CanvasDescribed();
+  // The frame's place nearest to the described one at which an outer frame of that size lies on the screen.
+  QPoint PlaceOnScreen(QSize outer) const;
+  void KeepOnScreen();
 
   QString descriptionPath_;
   QString propertyError_;
   TColor color_ = clBtnFace;
   QPoint place_{192, 107};  // described, in screen pixels
+  QPoint asked_;            // where the frame was put at the first showing
   bool shownOnce_ = false;
   bool activatedOnce_ = false;
   bool painted_ = false;

@@ -1,0 +1,122 @@
+// Every program's window on a screen too small for it at its described place (scripts/with-x11-desktop
+// --screen): moved left or up only as far as it takes for its frame, as the window manager reports it, to
+// lie inside the screen's area for windows, never past the area's corner; its client area as described.
+// A window that fits stays at 192,107. Read from the X server itself (xwininfo, xprop), not through Qt.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include "app_shell/testing/window_test.h"
+#include "tests/support/form_description.h"
+#include "tests/support/program_forms.h"
+#include "tests/x11/failure_screenshot.h"
+#include "tests/x11/settled_frame.h"
+
+using app_shell::TForm;
+
+namespace {
+
+// The frame of the original platform that the client area is measured without.
+constexpr QSize kDescribedFrame(8, 27);
+
+QString Run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished();
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int Number(const QString& text, const QString& label) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)")).match(text);
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The window's client area on the screen and the frame its manager declares, as the server has them.
+struct ServerWindow {
+  QRect client;
+  QMargins frame;
+  QRect Outer() const { return client.marginsAdded(frame); }
+};
+
+ServerWindow AsTheServerHasIt(const QWidget& window) {
+  const QString id = QString::number(window.winId());
+  const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+  const QString extents =
+      Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+  const QRegularExpressionMatch frame =
+      QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+  return {QRect(Number(info, QStringLiteral("Absolute upper-left X")),
+                Number(info, QStringLiteral("Absolute upper-left Y")), Number(info, QStringLiteral("Width")),
+                Number(info, QStringLiteral("Height"))),
+          frame.hasMatch() ? QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
+                                      frame.captured(2).toInt(), frame.captured(4).toInt())
+                           : QMargins()};
+}
+
+// Where a span of `length` that wants to start at `wanted` starts inside [from, to]: moved back only as
+// far as it runs past `to`, and never before `from`.
+int Within(int wanted, int length, int from, int to) { return qMax(from, qMin(wanted, to + 1 - length)); }
+
+}  // namespace
+
+class X11SmallScreenTest : public QObject {
+  Q_OBJECT
+
+  QString manager;
+  std::unique_ptr<TForm> form;
+
+ private slots:
+  void initTestCase() {
+    manager = qEnvironmentVariable("X11_DESKTOP_WM");
+    QVERIFY2(!manager.isEmpty(), "runs under scripts/with-x11-desktop, which names the window manager");
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QVERIFY2(screen.width() < 1120, "runs on a screen narrower than a window at 192,107 928 px wide");
+    app_shell::testing::PrepareDesktop();
+  }
+
+  void cleanup() {
+    x11_input::KeepScreenOnFailure();
+    form.reset();
+  }
+
+  void windowLiesOnTheScreen_data() { program_forms::AddProgramRows(); }
+  void windowLiesOnTheScreen() {
+    QFETCH(QString, program);
+    form = program_forms::Create(program);
+    QVERIFY(form && app_shell::testing::ShowAndActivate(*form));
+    QVERIFY2(x11_input::SettledFrame(*form).isValid(),
+             qPrintable(manager + QStringLiteral(": never framed")));
+    const ServerWindow shown = AsTheServerHasIt(*form);
+    QVERIFY2(!shown.frame.isNull(), qPrintable(manager + QStringLiteral(": declares no frame")));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect outer = shown.Outer();
+    const QSize described = program_forms::DescribedBounds(form->DescriptionPath()).size();
+    const QString where = QStringLiteral("%1: frame %2,%3 %4x%5 in the area %6x%7")
+                              .arg(manager)
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(outer.width())
+                              .arg(outer.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    const QSize client = described - kDescribedFrame;
+    const QSize outerAsDescribed = client.grownBy(shown.frame);
+    if (outerAsDescribed.width() > area.width() && manager == QLatin1String("mutter")) {
+      // mutter maximizes a window too large for the screen, as it does any such window.
+      QVERIFY2(outer == area, qPrintable(where));
+    } else {
+      QCOMPARE(shown.client.size(), client);
+      QCOMPARE(outer.x(), Within(192, outer.width(), area.left(), area.right()));
+      QCOMPARE(outer.y(), Within(107, outer.height(), area.top(), area.bottom()));
+      if (outer.width() <= area.width()) QVERIFY2(area.contains(outer), qPrintable(where));
+    }
+    // The place the program reads is the frame's.
+    QCOMPARE(QPoint(form->Left(), form->Top()), outer.topLeft());
+  }
+};
+
+QTEST_MAIN(X11SmallScreenTest)
+#include "x11_small_screen_test.moc"
