@@ -1,7 +1,8 @@
-// Every program's window on a screen too small for it at its described place (scripts/with-x11-desktop
-// --screen): moved left or up only as far as it takes for its frame, as the window manager reports it, to
-// lie inside the screen's area for windows, never past the area's corner; its client area as described.
-// A window that fits stays at 192,107. Read from the X server itself (xwininfo, xprop), not through Qt.
+// Every program's window at its place on the screen, read from the X server itself (xwininfo, xprop), not
+// through Qt: at 192,107 in the screen's pixels at the density of the run (scripts/with-x11-desktop --dpi),
+// the client area as described, scaled by that density. On a screen too small for it there (--screen), moved
+// left or up only as far as it takes for its frame, as the window manager reports it, to lie inside the
+// screen's area for windows, never past the area's corner; its client area unchanged.
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -41,19 +42,31 @@ struct ServerWindow {
   QRect Outer() const { return client.marginsAdded(frame); }
 };
 
+// The numbers of a property as xprop prints it ("_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5"); none unset.
+QList<int> Cardinals(const QStringList& arguments) {
+  const QString printed = Run(QStringLiteral("xprop"), arguments);
+  QList<int> numbers;
+  const qsizetype equals = printed.indexOf(QLatin1Char('='));
+  if (equals < 0) return numbers;
+  for (const QString& number : printed.mid(equals + 1).split(QLatin1Char(',')))
+    numbers.append(number.trimmed().toInt());
+  return numbers;
+}
+
 ServerWindow AsTheServerHasIt(const QWidget& window) {
   const QString id = QString::number(window.winId());
   const QString info = Run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-  const QString extents =
-      Run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-  const QRegularExpressionMatch frame =
-      QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(extents);
+  const QList<int> frame = Cardinals({QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
   return {QRect(Number(info, QStringLiteral("Absolute upper-left X")),
                 Number(info, QStringLiteral("Absolute upper-left Y")), Number(info, QStringLiteral("Width")),
                 Number(info, QStringLiteral("Height"))),
-          frame.hasMatch() ? QMargins(frame.captured(1).toInt(), frame.captured(3).toInt(),
-                                      frame.captured(2).toInt(), frame.captured(4).toInt())
-                           : QMargins()};
+          frame.size() == 4 ? QMargins(frame[0], frame[2], frame[1], frame[3]) : QMargins()};
+}
+
+// The screen's area for windows as the window manager declares it (the first desktop's _NET_WORKAREA).
+QRect WorkArea() {
+  const QList<int> area = Cardinals({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+  return area.size() >= 4 ? QRect(area[0], area[1], area[2], area[3]) : QRect();
 }
 
 // Where a span of `length` that wants to start at `wanted` starts inside [from, to]: moved back only as
@@ -62,7 +75,7 @@ int Within(int wanted, int length, int from, int to) { return qMax(from, qMin(wa
 
 }  // namespace
 
-class X11SmallScreenTest : public QObject {
+class X11ScreenPlaceTest : public QObject {
   Q_OBJECT
 
   QString manager;
@@ -72,8 +85,6 @@ class X11SmallScreenTest : public QObject {
   void initTestCase() {
     manager = qEnvironmentVariable("X11_DESKTOP_WM");
     QVERIFY2(!manager.isEmpty(), "runs under scripts/with-x11-desktop, which names the window manager");
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QVERIFY2(screen.width() < 1120, "runs on a screen narrower than a window at 192,107 928 px wide");
     app_shell::testing::PrepareDesktop();
   }
 
@@ -91,7 +102,8 @@ class X11SmallScreenTest : public QObject {
              qPrintable(manager + QStringLiteral(": never framed")));
     const ServerWindow shown = AsTheServerHasIt(*form);
     QVERIFY2(!shown.frame.isNull(), qPrintable(manager + QStringLiteral(": declares no frame")));
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = WorkArea();
+    QVERIFY2(area.isValid(), qPrintable(manager + QStringLiteral(": declares no area for windows")));
     const QRect outer = shown.Outer();
     const QSize described = program_forms::DescribedBounds(form->DescriptionPath()).size();
     const QString where = QStringLiteral("%1: frame %2,%3 %4x%5 in the area %6x%7")
@@ -102,7 +114,8 @@ class X11SmallScreenTest : public QObject {
                               .arg(outer.height())
                               .arg(area.width())
                               .arg(area.height());
-    const QSize client = described - kDescribedFrame;
+    // Qt scales the client area by the density, a window pixel to so many of the screen's.
+    const QSize client = (described - kDescribedFrame) * form->devicePixelRatioF();
     const QSize outerAsDescribed = client.grownBy(shown.frame);
     if (outerAsDescribed.width() > area.width() && manager == QLatin1String("mutter")) {
       // mutter maximizes a window too large for the screen, as it does any such window.
@@ -118,5 +131,5 @@ class X11SmallScreenTest : public QObject {
   }
 };
 
-QTEST_MAIN(X11SmallScreenTest)
-#include "x11_small_screen_test.moc"
+QTEST_MAIN(X11ScreenPlaceTest)
+#include "x11_screen_place_test.moc"
