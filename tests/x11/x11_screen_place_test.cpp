@@ -118,8 +118,10 @@ class X11ScreenPlaceTest : public QObject {
     const QSize client = (described - kDescribedFrame) * form->devicePixelRatioF();
     const QSize outerAsDescribed = client.grownBy(shown.frame);
     if (outerAsDescribed.width() > area.width() && manager == QLatin1String("mutter")) {
-      // mutter maximizes a window too large for the screen, as it does any such window.
-      QVERIFY2(outer == area, qPrintable(where));
+      // mutter fits a window too large for the screen into it by its own rules, at the area's left edge:
+      // mutter 43 maximizes it, mutter 48 narrows it to the screen's width.
+      QCOMPARE(outer.x(), area.left());
+      QVERIFY2(area.contains(outer), qPrintable(where));
     } else {
       QCOMPARE(shown.client.size(), client);
       QCOMPARE(outer.x(), Within(192, outer.width(), area.left(), area.right()));
