@@ -26,7 +26,8 @@ class TControl {
   // The events a description can bind on this kind.
   virtual std::vector<EventProperty> Events() { return {}; }
 
-  // The widgets this control puts into the window's tab chain, in order.
+  // The widgets this control puts into the window's tab order, in order, as they are now: the window asks
+  // again at each use, so a control may replace them whenever it likes.
   virtual QList<QWidget*> TabChain() { return {Widget()}; }
 
   // Whether the control can ever hold the input focus; a label or an image cannot, so no label describes one.

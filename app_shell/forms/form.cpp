@@ -8,7 +8,10 @@
 #include <utility>
 
 #include "app_shell/controls/control.h"
+#include "app_shell/core/screen_fit.h"
 #include "app_shell/desktop/classic_frame.h"
+#include "app_shell/desktop/desktop_kind.h"
+#include "app_shell/desktop/screen_place.h"
 #include "app_shell/desktop/title_bar_palette.h"
 #include "app_shell/desktop/window_frame.h"
 
@@ -51,25 +54,33 @@ QString TForm::ProgramName() const {
   return {};
 }
 
-int TForm::Left() const { return geometry().x() - FrameMargins(*this).left(); }
+int TForm::Left() const { return FramePlace(*this).x(); }
 
-int TForm::Top() const { return geometry().y() - FrameMargins(*this).top(); }
+int TForm::Top() const { return FramePlace(*this).y(); }
 
 int TForm::Width() const { return OuterSizeFor(size()).width(); }
 
 int TForm::Height() const { return OuterSizeFor(size()).height(); }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-  // Before the window exists, move() places its frame, not its client area.
+  // Before the window exists, move() places its frame, not its client area; in screen pixels only at the
+  // density of 96 dpi: the native window is placed when it is first shown.
+  place_ = QPoint(left, top);
   move(left, top);
   resize(ClientSizeFor(QSize(width, height)));
 }
 
 void TForm::SetActiveControl(TControl* control) { control->FocusWidget()->setFocus(Qt::OtherFocusReason); }
 
-void TForm::SetTabChain(QList<QWidget*> chain) {
-  tabChain_ = std::move(chain);
-  for (int i = 1; i < tabChain_.size(); ++i) QWidget::setTabOrder(tabChain_[i - 1], tabChain_[i]);
+void TForm::SetTabOrder(const std::vector<TControl*>& controls) {
+  tabOrder_.SetControls(controls);
+  tabOrder_.Link();
+}
+
+bool TForm::focusNextPrevChild(bool next) {
+  // A control may have replaced its widgets since the last press: Qt's chain is linked anew first.
+  tabOrder_.Link();
+  return QWidget::focusNextPrevChild(next);
 }
 
 bool TForm::event(QEvent* event) {
@@ -81,7 +92,33 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::setVisible(bool visible) {
+  // A Wayland compositor places the windows itself.
+  const bool placed = visible && !shownOnce_ && !OnWayland();
+  if (placed) {
+    create();
+    // Until the window manager frames the window, by the frame the description was laid out for.
+    asked_ = PlaceOnScreen(ClientSizeInScreenPixels(*this) + kClassicFrame);
+    PlaceFrame(*this, asked_);
+  }
+  shownOnce_ = shownOnce_ || visible;
   ShowUnderTitleBarPalette(*this, visible, [this, visible] { QWidget::setVisible(visible); });
+  if (placed) WhenFramed(*this, [this] { KeepOnScreen(); });
+}
+
+QPoint TForm::PlaceOnScreen(QSize outer) const {
+  const QRect area = AvailableArea(*this);
+  if (area.isEmpty()) return place_;
+  const TRect fitted =
+      FitInArea({place_.x(), place_.y(), place_.x() + outer.width(), place_.y() + outer.height()},
+                {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+  return QPoint(fitted.Left, fitted.Top);
+}
+
+void TForm::KeepOnScreen() {
+  // The frame the manager draws is now known: the window moves only where it gives another place than the
+  // frame the description was laid out for, on a screen too small for the window at its described place.
+  const QPoint fitted = PlaceOnScreen(ClientSizeInScreenPixels(*this).grownBy(FrameInScreenPixels(*this)));
+  if (fitted != asked_) PlaceFrame(*this, fitted);
 }
 
 void TForm::paintEvent(QPaintEvent*) {
@@ -96,12 +133,7 @@ void TForm::paintEvent(QPaintEvent*) {
 
 void TForm::FocusFirstTabStop() {
   if (focusWidget() && focusWidget() != this) return;
-  for (QWidget* widget : tabChain_) {
-    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(this)) {
-      widget->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  if (QWidget* first = tabOrder_.FirstTabStop(*this)) first->setFocus(Qt::TabFocusReason);
 }
 
 void TForm::CanvasDescribed() {

@@ -10,6 +10,7 @@
 #include "app_shell/core/colors.h"
 #include "app_shell/desktop/qt_colors.h"
 #include "app_shell/forms/form_description_error.h"
+#include "app_shell/forms/tab_order.h"
 #include "app_shell/graphics/canvas.h"
 
 namespace app_shell {
@@ -47,15 +48,18 @@ class TForm : public QWidget {
   // The error of the last property value refused, cleared by reading it; empty when none was refused.
   QString TakePropertyError();
 
-  // The outer geometry of the window. Left and Top are where the real frame stands on the screen; Width and
-  // Height are the client size plus the classic frame, so that they read the same under every window manager
-  // and follow the client size when the user resizes the window.
+  // The outer geometry of the window. Left and Top are where the real frame stands on the screen, in the
+  // screen's pixels at every density; Width and Height are the client size plus the classic frame, so that
+  // they read the same under every window manager and follow the client size when the user resizes the
+  // window.
   int Left() const;
   int Top() const;
   int Width() const;
   int Height() const;
-  // Places the window's frame at left, top (where the window manager honours a position) and gives it the
-  // client area of an outer size width x height; the window is shown at that size from its first frame.
+  // Places the window's frame at left, top in screen pixels (where the window manager honours a position)
+  // and gives it the client area of an outer size width x height; the window is shown at that size from its
+  // first frame. Where the frame would run past the screen's area for windows, the window is shown moved as
+  // little as it takes to lie inside it; its size stays.
   void SetBounds(int left, int top, int width, int height);
 
   // Shown, where Qt draws the title bar, with the colours of title_bar_palette.h.
@@ -75,8 +79,9 @@ class TForm : public QWidget {
   // The events a description can bind on the window.
   std::vector<EventProperty> Events() { return {{"OnCreate", &OnCreate}}; }
 
-  // The controls' widgets in tab order; set by the form loader.
-  void SetTabChain(QList<QWidget*> chain);
+  // The controls in tab order; set by the form loader. Tab, Shift+Tab and the first activation go
+  // through the widgets each control offers at that moment (tab_order.h).
+  void SetTabOrder(const std::vector<TControl*>& controls);
 
   // Looks the form's named controls up into its typed members; called by the loader once every control
   // of the description exists. Throws FormDescriptionError for a missing control or one of another kind.
@@ -102,6 +107,7 @@ class TForm : public QWidget {
   }
 
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -109,13 +115,19 @@ class TForm : public QWidget {
   QString ControlMismatch(const char* name, QWidget* found, const char* expectedKind) const;
   void FocusFirstTabStop();
   void CanvasDescribed();
+  // The frame's place nearest to the described one at which an outer frame of that size lies on the screen.
+  QPoint PlaceOnScreen(QSize outer) const;
+  void KeepOnScreen();
 
   QString descriptionPath_;
   QString propertyError_;
   TColor color_ = clBtnFace;
+  QPoint place_{192, 107};  // described, in screen pixels
+  QPoint asked_;            // where the frame was put at the first showing
+  bool shownOnce_ = false;
   bool activatedOnce_ = false;
   bool painted_ = false;
-  QList<QWidget*> tabChain_;
+  TabOrder tabOrder_;
   TCanvas canvas_{*this};
   QString canvasName_;
   TAnnouncer announcer_{*this};

@@ -322,9 +322,9 @@ class Loader {
       return a.tabOrder.value_or(std::numeric_limits<int>::max()) <
              b.tabOrder.value_or(std::numeric_limits<int>::max());
     });
-    QList<QWidget*> chain;
-    for (const CreatedControl& entry : ordered) chain.append(entry.control->TabChain());
-    form_.SetTabChain(chain);
+    std::vector<TControl*> controls;
+    for (const CreatedControl& entry : ordered) controls.push_back(entry.control);
+    form_.SetTabOrder(controls);
   }
 
   void Bind(const BoundEvent& event) {

@@ -10,8 +10,11 @@
 #include "app_shell/core/colors.h"
 #include "app_shell/core/error_text.h"
 #include "app_shell/core/number_text.h"
+#include "app_shell/core/screen_fit.h"
 
 using namespace app_shell;
+
+Q_DECLARE_METATYPE(app_shell::TRect)
 
 class CoreTest : public QObject {
   Q_OBJECT
@@ -146,6 +149,34 @@ class CoreTest : public QObject {
       QCOMPARE(QByteArray(std::setlocale(LC_NUMERIC, nullptr)), numeric);
     }
     std::setlocale(LC_ALL, "C");
+  }
+
+  // A window moved only as far as it must to lie inside the screen's area for windows, its size kept.
+  void windowFitsInTheArea_data() {
+    QTest::addColumn<TRect>("outer");
+    QTest::addColumn<TRect>("area");
+    QTest::addColumn<TRect>("fitted");
+    const TRect small{0, 0, 1024, 600};
+    QTest::newRow("fits") << TRect{192, 107, 1120, 587} << TRect{0, 0, 1280, 800}
+                          << TRect{192, 107, 1120, 587};
+    QTest::newRow("fits to the pixel") << TRect{96, 120, 1024, 600} << small << TRect{96, 120, 1024, 600};
+    QTest::newRow("past the right edge") << TRect{192, 107, 1120, 587} << small << TRect{96, 107, 1024, 587};
+    QTest::newRow("past the bottom edge") << TRect{192, 107, 765, 617} << small << TRect{192, 90, 765, 600};
+    QTest::newRow("past both") << TRect{192, 107, 1120, 640} << TRect{0, 0, 800, 600}
+                               << TRect{0, 67, 928, 600};
+    QTest::newRow("larger than the area") << TRect{192, 107, 1292, 807} << small << TRect{0, 0, 1100, 700};
+    QTest::newRow("an area below a top panel")
+        << TRect{192, 107, 765, 667} << TRect{0, 27, 1024, 600} << TRect{192, 40, 765, 600};
+    QTest::newRow("before a left panel")
+        << TRect{192, 107, 765, 407} << TRect{200, 0, 1024, 600} << TRect{200, 107, 773, 407};
+  }
+  void windowFitsInTheArea() {
+    QFETCH(TRect, outer);
+    QFETCH(TRect, area);
+    QFETCH(TRect, fitted);
+    const TRect got = FitInArea(outer, area);
+    QCOMPARE(QList<int>({got.Left, got.Top, got.Right, got.Bottom}),
+             QList<int>({fitted.Left, fitted.Top, fitted.Right, fitted.Bottom}));
   }
 };
 

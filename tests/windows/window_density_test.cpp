@@ -1,6 +1,9 @@
 // Every window at the screen density of the run: at 96 dpi, then again with QT_SCALE_FACTOR 1.5 and 2.
 // Qt keeps window coordinates as the description gives them and paints each window pixel as ratio x ratio
-// device pixels; the grabs, in device pixels, show whether the shell's own painting follows.
+// device pixels; the grabs, in device pixels, show whether the shell's own painting follows. The window's
+// own place is in device pixels, the screen's.
+
+#include <qpa/qplatformwindow.h>
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +123,18 @@ class WindowDensityTest : public QObject {
     }
     const QImage shown = Shown(*form);
     QCOMPARE(shown.size(), (QSizeF(form->size()) * ratio).toSize());
+  }
+
+  // The frame's corner at the described place in the screen's own pixels, whatever the density: where the
+  // platform's window stands, less the frame the platform reports; and so the place the program reads.
+  void windowOpensAtItsDescribedPlace_data() { program_forms::AddProgramRows(); }
+  void windowOpensAtItsDescribedPlace() {
+    QFETCH(QString, program);
+    QVERIFY(Open(program));
+    const QPlatformWindow* native = form->windowHandle()->handle();
+    const QMargins frame = native->frameMargins();
+    QCOMPARE(native->geometry().topLeft() - QPoint(frame.left(), frame.top()), QPoint(192, 107));
+    QCOMPARE(QPoint(form->Left(), form->Top()), QPoint(192, 107));
   }
 
   // A text that fits its box at 96 dpi fits it at this density too: nothing of it is clipped.
