@@ -64,6 +64,10 @@ BoxUnderBurst OneRound(const QStringList& keys) {
     }
     if (!freshSent) {
       if (sinceBurst.elapsed() < kPauseMs) return;
+      // A key is fresh only once the box is on the screen and has the keyboard: a window manager slowed by
+      // load may map and focus it seconds after Qt has shown it, and until then a key goes to the window
+      // behind it, which the box blocks.
+      if (box && !(box->isActiveWindow() && box->windowHandle()->isExposed())) return;
       round.openAfterBurst = box;
       if (!box) {
         done = true;
