@@ -23,6 +23,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's own texts in Russian (a scroll bar's context menu): qtbase_ru.qm, which Qt's libraries do not bring.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+# The shell places windows through Qt's platform window, whose layout may change with any Qt release: the
+# package takes the exact Qt it was built with, by the name Qt's core library provides for that
+# (qt6-base-abi on Debian 12, qt6-base-private-abi on Debian 13).
+execute_process(COMMAND dpkg-query -W "-f=\${Provides}\\n" "libqt6core6*" OUTPUT_VARIABLE qt_provides ERROR_QUIET)
+string(REGEX MATCH "qt6-base(-private)?-abi \\(= [^)]+\\)" qt_private_abi "${qt_provides}")
+if(NOT qt_private_abi)
+  message(FATAL_ERROR "Qt's core library provides no qt6-base-abi or qt6-base-private-abi: ${qt_provides}")
+endif()
+string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${qt_private_abi}")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # What Debian asks of every package: its changelog, compressed reproducibly, and its copyright file.
 set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
