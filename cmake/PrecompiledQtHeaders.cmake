@@ -31,7 +31,8 @@ function(_targets_below directory out)
 endfunction()
 
 # Gives every target of the project on Qt Widgets the precompiled headers; call it once all are defined.
-# An invalid one (a target's Qt macros differ) fails the build rather than slowing it unseen.
+# One that GCC cannot use (a target's Qt macros differ) fails the build rather than slowing it unseen:
+# CMake passes -Winvalid-pch, and -Werror makes it an error.
 function(precompile_qt_headers)
   add_library(qt_widgets_headers OBJECT ${PROJECT_SOURCE_DIR}/cmake/qt_widgets_headers.cpp)
   target_link_libraries(qt_widgets_headers PRIVATE Qt6::Widgets)
@@ -44,7 +45,6 @@ function(precompile_qt_headers)
       _compiles_against_widgets(${target} widgets)
       if(widgets)
         target_precompile_headers(${target} REUSE_FROM qt_widgets_headers)
-        target_compile_options(${target} PRIVATE -Winvalid-pch)
       endif()
     endif()
   endforeach()
