@@ -8,8 +8,9 @@
 // Everything is driven by X events and by the process's pidfd; nothing polls on a timer.
 //
 // Usage: startup_watch [--timeout SECONDS] COMMAND [ARG...]
-// Prints one line: "pid=N viewable_ms=V paint_ms=P rss_kb=R". Exit code 0, or 1 when the program exits or the
-// timeout passes before the first paint.
+// Prints one line: "pid=N viewable_ms=V paint_ms=P rss_kb=R size=WxH", the last the window's size at its
+// first paint (a reference must show the client area its program shows). Exit code 0, or 1 when the program
+// exits or the timeout passes before the first paint.
 
 #include <poll.h>
 #include <signal.h>
@@ -83,6 +84,16 @@ class Watch {
   double ViewableMs() const { return viewableMs_.value_or(-1); }
   double PaintMs() const { return paintMs_.value_or(-1); }
 
+  // The window's size as the X server has it now.
+  std::string Size() {
+    xcb_connection_t* connection = windows_.Connection();
+    auto* geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window_), nullptr);
+    if (!geometry) Fail("the window's geometry could not be read");
+    const std::string size = std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
+    std::free(geometry);
+    return size;
+  }
+
  private:
   void Handle(const xcb_generic_event_t& event) {
     if (windows_.Handle(event)) return;
@@ -148,11 +159,12 @@ int main(int argc, char* argv[]) {
 
   const bool painted = watch.Run(pid, pidfd, start, timeout);
   const long rss = painted ? VmRssKilobytes(pid) : -1;
+  const std::string size = painted ? watch.Size() : std::string();
   kill(-pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
   if (!painted) Fail(std::string(argv[first]) + " ended or timed out before its first paint");
-  std::printf("pid=%d viewable_ms=%.2f paint_ms=%.2f rss_kb=%ld\n", pid, watch.ViewableMs(), watch.PaintMs(),
-              rss);
+  std::printf("pid=%d viewable_ms=%.2f paint_ms=%.2f rss_kb=%ld size=%s\n", pid, watch.ViewableMs(),
+              watch.PaintMs(), rss, size.c_str());
   return 0;
 }

@@ -4,10 +4,12 @@
 #include <QStyleFactory>
 
 #include "app_shell/core/character_type.h"
+#include "app_shell/desktop/classic_frame.h"
 
 namespace reference {
 
-int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build) {
+int Run(int argc, char* argv[], const QString& caption, QSize described,
+        const std::function<void(QWidget& window)>& build) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
   // As the programs start: silently under a locale whose characters are not UTF-8 (see TApplication).
   app_shell::NameUtf8CharacterType();
@@ -24,7 +26,8 @@ int Run(int argc, char* argv[], const QString& caption, const std::function<void
   font.setPixelSize(11);
   window.setFont(font);
   window.move(192, 107);
-  window.resize(928, 480);
+  // The client area the programs show: the described outer size less the frame it was laid out for.
+  window.resize(app_shell::ClientSizeFor(described));
   build(window);
   window.show();
   return QApplication::exec();

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QRect>
 #include <QScrollBar>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -28,8 +29,10 @@ namespace reference {
 // are bound, not run, before its first paint), the input benchmark one with them.
 inline constexpr bool kWithHandlers = REFERENCE_WITH_HANDLERS;
 
-// Starts Qt, builds the window of the given caption with `build`, shows it and runs the event loop.
-int Run(int argc, char* argv[], const QString& caption, const std::function<void(QWidget& window)>& build);
+// Starts Qt, builds the window of the given caption and described outer size (the program's form's Width and
+// Height) with `build`, shows it and runs the event loop.
+int Run(int argc, char* argv[], const QString& caption, QSize described,
+        const std::function<void(QWidget& window)>& build);
 
 QLabel* Label(QWidget& window, const QRect& bounds, const QString& text, bool wordWrap = false);
 // A raised, framed box with its text centred.

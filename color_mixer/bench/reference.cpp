@@ -22,7 +22,7 @@ QString PartsInWords(app_shell::TColor color) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return reference::Run(argc, argv, QStringLiteral("Form1"), [](QWidget& window) {
+  return reference::Run(argc, argv, QStringLiteral("Form1"), QSize(928, 480), [](QWidget& window) {
     using namespace reference;
     QLabel* labels[3] = {Label(window, {120, 112, 46, 13}, QStringLiteral("RedLabel")),
                          Label(window, {296, 112, 55, 13}, QStringLiteral("GreenLabel")),

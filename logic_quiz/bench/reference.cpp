@@ -35,7 +35,7 @@ void Answer(logic_quiz::QuizScoring& quiz, int question, int item, QWidget& wind
 
 int main(int argc, char* argv[]) {
   logic_quiz::QuizScoring quiz;
-  return reference::Run(argc, argv, QStringLiteral("Form1"), [&quiz](QWidget& window) {
+  return reference::Run(argc, argv, QStringLiteral("Form1"), QSize(928, 480), [&quiz](QWidget& window) {
     using namespace reference;
     Label(window, {32, 80, 172, 13}, QStringLiteral("Основоположник алгебры логики"), true);
     Label(window, {16, 112, 185, 57},

@@ -25,7 +25,7 @@ int Picked(const QGroupBox& group) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return reference::Run(argc, argv, QStringLiteral("Ресторан"), [](QWidget& window) {
+  return reference::Run(argc, argv, QStringLiteral("Ресторан"), QSize(928, 480), [](QWidget& window) {
     using namespace reference;
     using restaurant_order::kMenu;
     Label(window, {104, 16, 29, 13}, QStringLiteral("Меню"));

@@ -8,7 +8,7 @@
 #include "season_pictures/season_table.h"
 
 int main(int argc, char* argv[]) {
-  return reference::Run(argc, argv, QStringLiteral("Картинки"), [](QWidget& window) {
+  return reference::Run(argc, argv, QStringLiteral("Картинки"), QSize(928, 480), [](QWidget& window) {
     using namespace reference;
     QLabel* image = Image(window, {40, 168, 393, 257});
     QGroupBox* seasons = RadioGroup(

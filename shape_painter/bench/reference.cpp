@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "app_shell/desktop/classic_frame.h"
 #include "bench/references/reference_window.h"
 #include "shape_painter/shape_geometry.h"
 #include "shape_painter/shape_words.h"
@@ -19,7 +20,9 @@ QColor ToQColor(app_shell::TColor color) {
 // The window's surface under its buttons.
 class Surface : public QWidget {
  public:
-  explicit Surface(QWidget& window) : QWidget(&window), outer_(window.size()) {
+  // The shapes are sized from the window's outer size, as the program reads it: its client area and the
+  // frame.
+  explicit Surface(QWidget& window) : QWidget(&window), outer_(app_shell::OuterSizeFor(window.size())) {
     setGeometry(window.rect());
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
@@ -71,7 +74,7 @@ class Surface : public QWidget {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  return reference::Run(argc, argv, QStringLiteral("Form1"), [](QWidget& window) {
+  return reference::Run(argc, argv, QStringLiteral("Form1"), QSize(928, 480), [](QWidget& window) {
     using namespace reference;
     Surface* surface = kWithHandlers ? new Surface(window) : nullptr;
     const std::pair<QPushButton*, const shape_painter::Shape*> buttons[] = {

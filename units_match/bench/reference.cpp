@@ -8,7 +8,7 @@
 
 int main(int argc, char* argv[]) {
   units_match::UnitMatching matching;
-  return reference::Run(argc, argv, QStringLiteral("Form1"), [&matching](QWidget& window) {
+  return reference::Run(argc, argv, QStringLiteral("Form1"), QSize(581, 296), [&matching](QWidget& window) {
     using namespace reference;
     Label(window, {80, 48, 114, 15}, QStringLiteral("Физическая величина"), true)
         ->setAlignment(Qt::AlignHCenter);
