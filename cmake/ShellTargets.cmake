@@ -44,7 +44,7 @@ function(add_shell_program)
   endforeach()
   # What the checks and the benchmark over every program read from its folder (lists/README.md).
   foreach(file IN ITEMS tests/random_events.cpp tests/wayland_user_action.cpp tests/speech.py
-                        bench/reference.cpp bench/interactions)
+                        tests/screen_reader_facts.cpp bench/reference.cpp bench/interactions)
     if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${file})
       message(FATAL_ERROR "${ARG_NAME}: ${file} is missing (lists/README.md, \"Adding a program\")")
     endif()

@@ -1,0 +1,49 @@
+#include "tests/screen_reader/screen_reader_facts.h"
+
+#include <QApplication>
+#include <QTest>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "app_shell/testing/window_test.h"
+#include "tests/support/program_forms.h"
+
+namespace screen_reader {
+
+namespace {
+
+std::map<std::string, ScreenReaderFacts>& Added() {
+  static std::map<std::string, ScreenReaderFacts> facts;
+  return facts;
+}
+
+}  // namespace
+
+bool AddScreenReaderFacts(const char* program, ScreenReaderFacts facts) {
+  Added().insert_or_assign(program, std::move(facts));
+  return true;
+}
+
+const ScreenReaderFacts* ScreenReaderFactsOf(const QString& program) {
+  const auto found = Added().find(program.toStdString());
+  return found == Added().end() ? nullptr : &found->second;
+}
+
+std::unique_ptr<app_shell::TForm> Open(const QString& program) {
+  auto form = program_forms::Create(program);
+  if (!app_shell::testing::ShowAndActivate(*form)) qFatal("%s did not open", qPrintable(program));
+  return form;
+}
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+bool Related(QObject* from, QAccessible::Relation relation, QObject* to) {
+  for (const auto& [other, kind] : Accessible(from)->relations(relation))
+    if (other->object() == to) return true;
+  return false;
+}
+
+void Key(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+}  // namespace screen_reader
