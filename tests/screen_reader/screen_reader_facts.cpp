@@ -2,32 +2,20 @@
 
 #include <QApplication>
 #include <QTest>
-#include <map>
-#include <string>
 #include <utility>
 
 #include "app_shell/testing/window_test.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/program_forms.h"
 
 namespace screen_reader {
 
-namespace {
-
-std::map<std::string, ScreenReaderFacts>& Added() {
-  static std::map<std::string, ScreenReaderFacts> facts;
-  return facts;
-}
-
-}  // namespace
-
 bool AddScreenReaderFacts(const char* program, ScreenReaderFacts facts) {
-  Added().insert_or_assign(program, std::move(facts));
-  return true;
+  return program_facts::ProgramFacts<ScreenReaderFacts>::Add(program, std::move(facts));
 }
 
 const ScreenReaderFacts* ScreenReaderFactsOf(const QString& program) {
-  const auto found = Added().find(program.toStdString());
-  return found == Added().end() ? nullptr : &found->second;
+  return program_facts::ProgramFacts<ScreenReaderFacts>::Of(program);
 }
 
 std::unique_ptr<app_shell::TForm> Open(const QString& program) {

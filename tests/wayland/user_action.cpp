@@ -1,29 +1,18 @@
 #include "tests/wayland/user_action.h"
 
 #include <QTest>
-#include <map>
-#include <string>
 #include <utility>
+
+#include "tests/support/program_facts.h"
 
 namespace wayland_window {
 
-namespace {
-
-std::map<std::string, UserAction>& Added() {
-  static std::map<std::string, UserAction> actions;
-  return actions;
-}
-
-}  // namespace
-
 bool AddUserAction(const char* program, UserAction action) {
-  Added().insert_or_assign(program, std::move(action));
-  return true;
+  return program_facts::ProgramFacts<UserAction>::Add(program, std::move(action));
 }
 
 const UserAction* UserActionOf(const QString& program) {
-  const auto found = Added().find(program.toStdString());
-  return found == Added().end() ? nullptr : &found->second;
+  return program_facts::ProgramFacts<UserAction>::Of(program);
 }
 
 void Click(app_shell::TForm& form, QWidget* control) {
