@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app_shell/accessibility/accessible_interfaces.h"
+#include "app_shell/accessibility/late_bridge.h"
 #include "app_shell/core/character_type.h"
 #include "app_shell/core/number_text.h"
 #include "app_shell/desktop/desktop_connection.h"
@@ -33,6 +34,7 @@ void ConfigureDesktop() {
   QApplication::setStyle(new ShellStyle);
   TranslateQtTexts();
   InstallAccessibleInterfaces();
+  TellLateBridgeOfActiveWindow();
   // From the start, so that the first box knows the burst of keys that opened it.
   WatchKeysForBoxes();
   const QString separator = QLocale::system().decimalPoint();
