@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace app_shell {
@@ -28,10 +27,13 @@ class LateBridgeObserver : public QAccessible::ActivationObserver {
     QPointer<QWidget> unheard = QApplication::activeWindow();
     if (!unheard) return;
     // Qt turns accessibility on before its bridge has registered the program and learnt what readers
-    // listen for: told at once, the bridge would pass the events over.
-    QTimer::singleShot(0, unheard, [unheard] {
-      if (unheard == QApplication::activeWindow()) TellActivation(unheard);
-    });
+    // listen for: told at once, the bridge would pass the events over. Told as the loop next turns.
+    QMetaObject::invokeMethod(
+        unheard,
+        [unheard] {
+          if (unheard == QApplication::activeWindow()) TellActivation(unheard);
+        },
+        Qt::QueuedConnection);
   }
 };
 

@@ -37,9 +37,12 @@ void Record(QAccessibleEvent* event) {
 }  // namespace
 
 AccessibleEvents::AccessibleEvents() {
-  Recorded().clear();
   QAccessible::installUpdateHandler(Record);
   SetActive(true);
+  // What a reader that comes up is told of the window already active (accessibility/late_bridge.h) is
+  // told before the recording starts: the recording is of what a reader already listening hears.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+  Recorded().clear();
 }
 
 AccessibleEvents::~AccessibleEvents() {
