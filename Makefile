@@ -9,6 +9,9 @@ X11_DESKTOPS := $(call read_list,x11_desktops)
 WAYLAND_SESSIONS := $(call read_list,wayland_sessions)
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
+# The tests mostly wait on their private desktops and on the programs they start: at one test per core the
+# cores were a third busy, so twice as many run at once. Valgrind's runs keep the cores busy and take JOBS.
+TEST_JOBS ?= $(shell echo $$(($$(nproc) * 2)))
 
 SANITIZE_DIR ?= build-sanitize
 BENCH_ROUNDS ?= 40
@@ -34,7 +37,7 @@ run: build
 	cd $(BUILD_DIR)/$(PROGRAM) && ./$(PROGRAM)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
@@ -43,7 +46,7 @@ test-sanitize: deps
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(TEST_JOBS)
 
 # The offscreen tests again under valgrind's memcheck: a memory error or any block left at exit, lost or
 # still reachable, fails the test, except the system libraries' own in tests/memcheck/valgrind.supp. The
